@@ -1,0 +1,62 @@
+#pragma once
+// The schema of a component's fields, as scene files set them, and the values they take.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Component;
+struct OperationSpec;
+
+enum class FieldKind {
+  Bool,
+  Int,
+  Float,
+  String,
+  Object,     // a scene object, by path
+  Component,  // a component of a named type on the object at a path
+  Sprite,     // a sprite of the asset catalogue
+  Clip,       // an audio clip of the asset catalogue
+  Binding,    // an operation of a component, optionally with one string argument
+  Data,       // structured data that the component checks itself (animation clips, say)
+};
+
+const char* fieldKindName(FieldKind kind);
+
+// A button's click, bound in the scene to an operation of a component.
+struct OperationBinding {
+  Ref<Component> target;
+  const OperationSpec* operation = nullptr;
+  std::optional<std::string> argument;
+};
+
+using FieldValue = std::variant<bool, std::int32_t, float, std::string, ObjectRef, Ref<Component>,
+                                Sprite, AudioClip, OperationBinding, nlohmann::json>;
+
+struct FieldSpec {
+  std::string name;
+  FieldKind kind = FieldKind::Int;
+  std::string componentType;  // for FieldKind::Component: the registered type it must be
+  bool required = false;      // a scene that leaves it unset does not load
+  bool isPrivate = false;     // declared, but no scene may set it
+  std::function<void(Component&, const FieldValue&)> assign;
+};
+
+struct OperationSpec {
+  std::string name;
+  bool takesArgument = false;
+  std::function<void(Component&, const std::string* argument)> invoke;
+};
+
+}  // namespace engine

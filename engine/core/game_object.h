@@ -1,0 +1,59 @@
+#pragma once
+// A scene object: a node of the scene tree carrying components. An object is active only
+// while it and all its parents are; showing and hiding an object sets its own flag.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Component;
+
+class GameObject final : public SceneMember {
+ public:
+  explicit GameObject(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  // "Canvas/BtnPanel/Saw": the names from the scene root down to this object.
+  std::string path() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active) { activeSelf_ = active; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  // The position in scene space, composed through the parents.
+  Vec2 worldPosition() const;
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  GameObject* findChild(std::string_view name) const;
+  void addChild(std::shared_ptr<GameObject> child);
+
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  void addComponent(std::shared_ptr<Component> component);
+  // The first component of that registered type name, or nullptr.
+  Component* findComponent(std::string_view typeName) const;
+  std::shared_ptr<Component> findComponentShared(std::string_view typeName) const;
+  template <class T>
+  T* get() const {
+    return static_cast<T*>(findComponent(T::kTypeName));
+  }
+
+ private:
+  std::string name_;
+  bool activeSelf_ = true;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+using ObjectRef = Ref<GameObject>;
+
+}  // namespace engine

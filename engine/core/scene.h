@@ -1,0 +1,43 @@
+#pragma once
+// A loaded scene: its object tree and its components in the order the lifecycle visits them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex, std::vector<std::shared_ptr<GameObject>> roots,
+        std::vector<std::shared_ptr<Component>> componentsInSceneOrder);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  // By execution order, then by scene order (depth first, components in object order).
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  // "Canvas/BtnPanel/Saw", from the scene root.
+  GameObject* find(std::string_view path) const;
+
+  bool started() const { return started_; }
+  void markStarted() { started_ = true; }
+  // From here on every handle to the scene's objects and components reads as empty.
+  void markDestroyed();
+
+ private:
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<std::shared_ptr<Component>> components_;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/traced_services.h"
+
+#include "engine/core/trace.h"
+
+namespace engine {
+
+void TracedAudio::playOnce(const AudioClip& clip, Vec2 position, float volume,
+                           std::string_view label) {
+  trace_.emit("sound", {{"clip", label}, {"volume", volume}});
+  out_.play(clip, position, volume);
+}
+
+void TracedAudio::setPaused(bool paused) {
+  paused_ = paused;
+  trace_.emit("audio_pause", {{"value", paused}});
+  out_.setPaused(paused);
+}
+
+std::int32_t TracedPrefs::getInt(std::string_view key, std::int32_t fallback) {
+  std::int32_t value = store_.getInt(key, fallback);
+  trace_.emit("prefs_get", {{"key", key}, {"value", value}});
+  return value;
+}
+
+void TracedPrefs::setInt(std::string_view key, std::int32_t value) {
+  bool saved = store_.setInt(key, value);
+  Json fields = {{"key", key}, {"value", value}};
+  if (!saved) fields["saved"] = false;
+  trace_.emit("prefs_set", fields);
+}
+
+Reachability TracedNetwork::reachability() {
+  Reachability value = source_.current();
+  trace_.emit("reachability", {{"value", static_cast<int>(value)}});
+  return value;
+}
+
+void TracedAds::record(std::string_view call, std::optional<std::string_view> unit) {
+  if (!trace_.enabled()) return;
+  Json fields = {{"call", call}};
+  if (unit) fields["unit"] = *unit;
+  trace_.emit("ad", fields);
+}
+
+void TracedAds::setSdkKey(const Secret& key) {
+  record("set_sdk_key", std::nullopt);  // the key itself never goes on the trace
+  service_.setSdkKey(key);
+}
+
+void TracedAds::setUserId(std::string_view userId) {
+  record("set_user_id", std::nullopt);
+  service_.setUserId(userId);
+}
+
+void TracedAds::initialize() {
+  record("initialize", std::nullopt);
+  service_.initialize();
+}
+
+void TracedAds::load(AdKind kind, std::string_view unit) {
+  record(adCallName("load", kind), unit);
+  service_.load(kind, unit);
+}
+
+bool TracedAds::isReady(AdKind kind, std::string_view unit) {
+  bool ready = service_.isReady(kind, unit);
+  if (trace_.enabled()) {
+    trace_.emit("ad", {{"call", adCallName("ready", kind)}, {"unit", unit}, {"ready", ready}});
+  }
+  return ready;
+}
+
+void TracedAds::show(AdKind kind, std::string_view unit) {
+  record(adCallName("show", kind), unit);
+  service_.show(kind, unit);
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/scenefile/asset_catalog.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::runtime_error manifestError(const std::string& where, const std::string& what) {
+  return std::runtime_error("manifest.json " + where + ": " + what);
+}
+
+// A manifest path must stay inside the assets folder.
+std::filesystem::path insideRoot(const std::filesystem::path& root, const nlohmann::json& value,
+                                 const std::string& where) {
+  if (!value.is_string()) throw manifestError(where, "expected a relative path");
+  std::filesystem::path relative(value.get<std::string>());
+  if (relative.empty() || relative.is_absolute()) {
+    throw manifestError(where, "expected a relative path");
+  }
+  for (const auto& part : relative) {
+    if (part == "..") throw manifestError(where, "a path may not leave the assets folder");
+  }
+  return root / relative;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// "characters/cop.svg" under the sprite folder becomes the id "characters/cop".
+std::string idOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::filesystem::path relative = std::filesystem::relative(file, folder);
+  relative.replace_extension();
+  return relative.generic_string();
+}
+
+}  // namespace
+
+std::string AssetDocument::read() const {
+  if (text) return *text;
+  return readFile(file);
+}
+
+AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
+  AssetCatalog catalog;
+  catalog.root_ = root;
+  nlohmann::json manifest;
+  try {
+    manifest = nlohmann::json::parse(readFile(root / "manifest.json"));
+  } catch (const nlohmann::json::parse_error& error) {
+    throw manifestError("", error.what());
+  }
+  if (!manifest.is_object()) throw manifestError("/", "expected an object");
+
+  const auto& build = manifest.value("build", nlohmann::json::array());
+  if (!build.is_array()) throw manifestError("/build", "expected a list of scenes");
+  for (std::size_t i = 0; i < build.size(); ++i) {
+    std::string where = "/build/" + std::to_string(i);
+    const auto& entry = build[i];
+    if (!entry.is_object() || !entry.contains("scene") || !entry["scene"].is_string()) {
+      throw manifestError(where, "expected {\"scene\": name, \"file\": path}");
+    }
+    auto file = insideRoot(root, entry.value("file", nlohmann::json()), where + "/file");
+    catalog.addScene(entry["scene"].get<std::string>(),
+                     {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+  }
+
+  const auto& prefabs = manifest.value("prefabs", nlohmann::json::object());
+  if (!prefabs.is_object()) throw manifestError("/prefabs", "expected an object");
+  for (const auto& [name, path] : prefabs.items()) {
+    auto file = insideRoot(root, path, "/prefabs/" + name);
+    catalog.addPrefab(name,
+                      {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+  }
+
+  if (manifest.contains("sprites")) {
+    auto folder = insideRoot(root, manifest["sprites"], "/sprites");
+    if (std::filesystem::is_directory(folder)) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".svg") {
+          catalog.addSprite(idOf(folder, entry.path()), entry.path());
+        }
+      }
+    }
+  }
+
+  if (manifest.contains("clips")) {
+    auto file = insideRoot(root, manifest["clips"], "/clips");
+    nlohmann::json recipes;
+    try {
+      recipes = nlohmann::json::parse(readFile(file));
+    } catch (const nlohmann::json::parse_error& error) {
+      throw std::runtime_error(std::filesystem::relative(file, root).generic_string() + ": " +
+                               error.what());
+    }
+    if (!recipes.is_object()) {
+      throw std::runtime_error(std::filesystem::relative(file, root).generic_string() +
+                               ": expected an object of clip recipes");
+    }
+    for (const auto& [id, recipe] : recipes.items()) catalog.addClip(id, recipe);
+    // A recorded sound beside the recipes, named after its clip, replaces the recipe.
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+      auto ext = entry.path().extension();
+      if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg")) {
+        std::string id = entry.path().stem().string();
+        if (catalog.hasClip(id)) catalog.clipFiles_[id] = entry.path();
+      }
+    }
+  }
+  return catalog;
+}
+
+void AssetCatalog::addScene(std::string name, AssetDocument document) {
+  if (scenes_.contains(name)) throw std::runtime_error("scene listed twice: " + name);
+  buildList_.push_back(name);
+  scenes_.emplace(std::move(name), std::move(document));
+}
+
+void AssetCatalog::addPrefab(std::string name, AssetDocument document) {
+  prefabs_.insert_or_assign(std::move(name), std::move(document));
+}
+
+void AssetCatalog::addSprite(std::string id, std::filesystem::path file) {
+  sprites_.insert_or_assign(std::move(id), std::move(file));
+}
+
+void AssetCatalog::addClip(std::string id, nlohmann::json recipe) {
+  clips_.insert_or_assign(std::move(id), std::move(recipe));
+}
+
+const AssetDocument* AssetCatalog::scene(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
+}
+
+const AssetDocument* AssetCatalog::prefab(std::string_view name) const {
+  auto it = prefabs_.find(name);
+  return it == prefabs_.end() ? nullptr : &it->second;
+}
+
+const std::filesystem::path* AssetCatalog::spriteFile(std::string_view id) const {
+  auto it = sprites_.find(id);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const nlohmann::json* AssetCatalog::clipRecipe(std::string_view id) const {
+  auto it = clips_.find(id);
+  return it == clips_.end() ? nullptr : &it->second;
+}
+
+const std::filesystem::path* AssetCatalog::clipFile(std::string_view id) const {
+  auto it = clipFiles_.find(id);
+  return it == clipFiles_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

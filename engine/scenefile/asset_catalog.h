@@ -1,0 +1,61 @@
+#pragma once
+// What the assets folder holds, as read from its manifest: the build list of scenes with their
+// files, the prefabs, the sprites and the audio clips. Names and ids are looked up here and
+// never turned into paths themselves.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// A data file of the catalogue: where it is (for messages) and how to get its text.
+struct AssetDocument {
+  std::string display;              // "scenes/level_01.json", relative to the assets folder
+  std::filesystem::path file;       // empty for documents held in memory
+  std::optional<std::string> text;  // the text itself, for documents held in memory
+  std::string read() const;         // throws std::runtime_error when the file cannot be read
+};
+
+class AssetCatalog {
+ public:
+  // Reads `root`/manifest.json and scans the sprite and sound folders it names. Throws
+  // std::runtime_error with a message naming the file and the place when the manifest is bad.
+  static AssetCatalog loadFolder(const std::filesystem::path& root);
+
+  // Building a catalogue in memory, for tests and tools.
+  void addScene(std::string name, AssetDocument document);
+  void addPrefab(std::string name, AssetDocument document);
+  void addSprite(std::string id, std::filesystem::path file);
+  void addClip(std::string id, nlohmann::json recipe);
+
+  const std::filesystem::path& root() const { return root_; }
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  const AssetDocument* scene(std::string_view name) const;
+  const AssetDocument* prefab(std::string_view name) const;
+  bool hasSprite(std::string_view id) const { return sprites_.contains(id); }
+  const std::filesystem::path* spriteFile(std::string_view id) const;
+  bool hasClip(std::string_view id) const { return clips_.contains(id); }
+  const nlohmann::json* clipRecipe(std::string_view id) const;
+  // A recorded file that replaces a clip's recipe, when the sounds folder has one.
+  const std::filesystem::path* clipFile(std::string_view id) const;
+  const std::map<std::string, std::filesystem::path, std::less<>>& sprites() const {
+    return sprites_;
+  }
+  const std::map<std::string, nlohmann::json, std::less<>>& clips() const { return clips_; }
+
+ private:
+  std::filesystem::path root_;
+  std::vector<std::string> buildList_;
+  std::map<std::string, AssetDocument, std::less<>> scenes_;
+  std::map<std::string, AssetDocument, std::less<>> prefabs_;
+  std::map<std::string, std::filesystem::path, std::less<>> sprites_;
+  std::map<std::string, nlohmann::json, std::less<>> clips_;
+  std::map<std::string, std::filesystem::path, std::less<>> clipFiles_;
+};
+
+}  // namespace engine
