@@ -1,1 +1,66 @@
-int main() { return 0; }
+// tightspot: the game's command line.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_run.h"
+#include "app/options.h"
+#include "engine/scenefile/asset_catalog.h"
+#include "engine/scenefile/scene_builder.h"
+#include "game/game_setup.h"
+
+namespace {
+
+std::filesystem::path assetsFolder(const app::Options& options) {
+  if (options.assets) return *options.assets;
+  if (const char* fromEnv = std::getenv("TIGHTSPOT_ASSETS"); fromEnv && *fromEnv) return fromEnv;
+  return TIGHTSPOT_ASSETS_DIR;
+}
+
+int listScenes(const engine::AssetCatalog& catalog) {
+  engine::SceneBuilder builder(game::componentRegistry(), catalog, nullptr);
+  int status = 0;
+  const auto& list = catalog.buildList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string controller;
+    try {
+      controller = game::levelControllerOf(*builder.build(list[i]));
+    } catch (const std::exception& error) {
+      std::cerr << "tightspot: " << error.what() << '\n';
+      status = 1;
+    }
+    std::cout << i << '\t' << list[i] << '\t' << controller << '\n';
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::parseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "tightspot: " << parsed.error << "\n\n" << app::usage();
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+
+  engine::AssetCatalog catalog;
+  try {
+    catalog = engine::AssetCatalog::loadFolder(assetsFolder(options));
+  } catch (const std::exception& error) {
+    std::cerr << "tightspot: the assets did not load: " << error.what() << '\n';
+    return 1;
+  }
+  if (options.listScenes) return listScenes(catalog);
+  if (options.headless) return app::runHeadless(options, catalog);
+
+  std::cerr << "tightspot: the windowed game is not built yet; play headless instead:\n"
+               "  tightspot --headless --scene \"Level 1\" --press Saw --trace -\n";
+  return 2;
+}

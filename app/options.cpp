@@ -1,0 +1,124 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+std::optional<double> number(const std::string& text) {
+  double value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string usage() {
+  return R"usage(Tight Spot: get out of every tight spot in three answers.
+
+usage:
+  tightspot                       play in a window (not built yet)
+  tightspot --list-scenes         the build list: index, scene, level controller
+  tightspot --headless [--scene NAME] [--press OP[@T]]... [--until T] [--dt S]
+            [--network offline|carrier|lan] [--prefs PATH] [--trace FILE|-]
+
+options:
+  --headless         run without a window or sound, on a fixed frame step and a virtual clock
+  --scene NAME       the scene to start in (default: the first of the build list)
+  --press OP[@T]     click the button bound to OP as soon as it can be clicked, or at game
+                     time T; OP may be "Op(argument)" or a button's object path
+  --until T          end the run at game time T (seconds); otherwise it ends when the scene
+                     is replaced and the new one has started
+  --scenes N         follow N scene changes before ending (default 1)
+  --dt S             the frame step in seconds (default 1/60)
+  --network MODE     offline, carrier or lan instead of asking the system
+  --prefs PATH       the preference store (default: TIGHTSPOT_PREFS or the user data folder)
+  --trace FILE|-     write the trace, one JSON object per line, to FILE or standard output
+  --assets DIR       the assets folder (default: TIGHTSPOT_ASSETS or the built-in one)
+  --ad-time S        how long a house ad stays on screen in a headless run (default 0)
+  --load-time S      how long a background scene load takes in a headless run (default 0.5)
+  --help             this text
+)usage";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& options = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    auto seconds = [&](double& into, bool allowZero) {
+      auto text = value();
+      if (!text) return;
+      auto parsed = number(*text);
+      if (!parsed || *parsed < 0 || (!allowZero && *parsed == 0)) {
+        result.error = arg + " expects a number of seconds, not \"" + *text + "\"";
+        return;
+      }
+      into = *parsed;
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--list-scenes") {
+      options.listScenes = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--scene") {
+      if (auto text = value()) options.scene = *text;
+    } else if (arg == "--press") {
+      if (auto text = value()) {
+        if (auto press = engine::parsePress(*text)) {
+          options.presses.push_back(*press);
+        } else {
+          result.error = "--press expects OP or OP@SECONDS, not \"" + *text + "\"";
+        }
+      }
+    } else if (arg == "--until") {
+      double until = 0;
+      seconds(until, true);
+      options.until = until;
+    } else if (arg == "--dt") {
+      seconds(options.dt, false);
+    } else if (arg == "--ad-time") {
+      seconds(options.adSeconds, true);
+    } else if (arg == "--load-time") {
+      seconds(options.loadSeconds, true);
+    } else if (arg == "--scenes") {
+      auto text = value();
+      auto parsed = text ? number(*text) : std::nullopt;
+      if (text && (!parsed || *parsed < 0 || *parsed != static_cast<int>(*parsed))) {
+        result.error = "--scenes expects a whole number, not \"" + *text + "\"";
+      } else if (parsed) {
+        options.scenes = static_cast<int>(*parsed);
+      }
+    } else if (arg == "--network") {
+      if (auto text = value()) {
+        options.network = engine::parseNetworkMode(*text);
+        if (!options.network) {
+          result.error = "--network expects offline, carrier or lan, not \"" + *text + "\"";
+        }
+      }
+    } else if (arg == "--prefs") {
+      if (auto text = value()) options.prefs = *text;
+    } else if (arg == "--trace") {
+      if (auto text = value()) options.trace = *text;
+    } else if (arg == "--assets") {
+      if (auto text = value()) options.assets = *text;
+    } else {
+      result.error = "unknown option \"" + arg + "\"";
+    }
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/headless/press_script.h"
+#include "engine/platform/reachability.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool listScenes = false;
+  bool help = false;
+  std::optional<std::string> scene;
+  std::vector<engine::Press> presses;
+  std::optional<double> until;  // game seconds
+  double dt = 1.0 / 60.0;
+  std::optional<engine::Reachability> network;
+  std::optional<std::filesystem::path> prefs;
+  std::optional<std::string> trace;  // a file, or "-" for standard output
+  std::optional<std::filesystem::path> assets;
+  double adSeconds = 0;      // how long a house ad stays up in a headless run
+  double loadSeconds = 0.5;  // how long a background scene load takes in a headless run
+  int scenes = 1;            // scene changes to follow before a headless run ends
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,86 @@
+// The command line as other tools use it: the build list and the shape of the trace.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run(const std::string& args) {
+  std::string command = std::string("'") + TIGHTSPOT_BINARY + "' " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  int status = pclose(pipe);
+  return {WEXITSTATUS(status), out};
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("tightspot-cli-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string prefs() const { return "--prefs '" + (dir / "prefs.sqlite").string() + "'"; }
+  std::filesystem::path dir;
+};
+
+TEST_F(Cli, ListsTheBuildListWithEachScenesLevelController) {
+  Outcome listed = run("--list-scenes");
+  EXPECT_EQ(listed.status, 0);
+  std::istringstream lines(listed.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_EQ(first, "0\tStart Menu\t");
+  EXPECT_EQ(second, "1\tLevel 1\tLevelctrl_1");
+}
+
+TEST_F(Cli, EveryTraceLineStartsWithTimeFrameSceneAndEvent) {
+  Outcome played =
+      run("--headless --scene 'Level 1' --press Shoot --network lan " + prefs() + " --trace -");
+  ASSERT_EQ(played.status, 0);
+  std::istringstream lines(played.out);
+  std::string line;
+  std::vector<nlohmann::ordered_json> events;
+  while (std::getline(lines, line)) events.push_back(nlohmann::ordered_json::parse(line));
+  ASSERT_GT(events.size(), 20u);
+  for (const auto& event : events) {
+    auto key = event.begin();
+    ASSERT_EQ(key.key(), "t");
+    EXPECT_TRUE(key.value().is_number());
+    EXPECT_EQ((++key).key(), "frame");
+    EXPECT_EQ((++key).key(), "scene");
+    EXPECT_EQ((++key).key(), "event");
+  }
+  EXPECT_EQ(events.back()["event"], "run_end");
+  EXPECT_EQ(events.back()["reason"], "scene_replaced");
+  int starts = 0;
+  for (const auto& event : events) starts += event["event"] == "scene_start" ? 1 : 0;
+  EXPECT_EQ(starts, 2);  // the level, and the level again after the wrong answer
+}
+
+TEST_F(Cli, WithoutHeadlessItSaysHowToPlayHeadless) {
+  Outcome windowed = run("--scene 'Level 1'");
+  EXPECT_NE(windowed.status, 0);
+}
+
+TEST_F(Cli, ABadOptionIsRefusedWithUsage) {
+  EXPECT_EQ(run("--headless --dt fast").status, 2);
+  EXPECT_EQ(run("--headless --network wifi").status, 2);
+}
+
+}  // namespace
