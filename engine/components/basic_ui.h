@@ -21,6 +21,8 @@ class Slider final : public Component {
  public:
   static constexpr std::string_view kTypeName = "Slider";
   float value = 0;  // 0..1
+  // Sets the value and puts a change on the trace.
+  void setValue(float newValue);
 };
 
 class TextLabel final : public Component {
@@ -28,6 +30,8 @@ class TextLabel final : public Component {
   static constexpr std::string_view kTypeName = "TextLabel";
   std::string text;
   float size = 32;  // in canvas units
+  // Sets the text and puts a change on the trace.
+  void setText(std::string newText);
 };
 
 }  // namespace engine

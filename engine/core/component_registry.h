@@ -1,6 +1,8 @@
 #pragma once
 // Every component class that scene files may create, registered by name.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +84,7 @@ struct IsComponentRef<Ref<C>> : std::bool_constant<!std::is_same_v<C, GameObject
 
 struct FieldOptions {
   bool required = false;
+  bool isPrivate = false;  // declared, but the code's to fill: no scene may set it
 };
 
 template <class T>
@@ -101,6 +104,7 @@ class TypeBuilder {
     FieldSpec spec;
     spec.name = std::move(name);
     spec.required = options.required;
+    spec.isPrivate = options.isPrivate;
     if constexpr (detail::IsComponentRef<M>::value) {
       using Target = typename std::remove_cvref_t<decltype(std::declval<M>().get())>;
       using Pointee = std::remove_pointer_t<Target>;
@@ -120,6 +124,37 @@ class TypeBuilder {
     return *this;
   }
 
+  // Fields named `prefix` followed by a number, from `first` on, one for each element of an
+  // array member: btn1 .. btn15, say.
+  template <class M, std::size_t N, class Owner>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& numberedFields(const std::string& prefix,
+                                                                   int first,
+                                                                   std::array<M, N> Owner::*member,
+                                                                   FieldOptions options = {}) {
+    for (std::size_t i = 0; i < N; ++i) {
+      FieldSpec spec;
+      spec.name = prefix + std::to_string(first + static_cast<int>(i));
+      spec.required = options.required;
+      spec.isPrivate = options.isPrivate;
+      if constexpr (detail::IsComponentRef<M>::value) {
+        using Pointee = std::remove_pointer_t<decltype(std::declval<M>().get())>;
+        spec.kind = FieldKind::Component;
+        spec.componentType = std::string(Pointee::kTypeName);
+        spec.assign = [member, i](Component& self, const FieldValue& value) {
+          (static_cast<Owner&>(static_cast<T&>(self)).*member)[i] =
+              std::get<Ref<Component>>(value).template staticCast<Pointee>();
+        };
+      } else {
+        spec.kind = detail::FieldTraits<M>::kind;
+        spec.assign = [member, i](Component& self, const FieldValue& value) {
+          (static_cast<Owner&>(static_cast<T&>(self)).*member)[i] = std::get<M>(value);
+        };
+      }
+      type_.fields.push_back(std::move(spec));
+    }
+    return *this;
+  }
+
   TypeBuilder& operation(std::string name, void (T::*method)()) {
     type_.operations.push_back(
         {std::move(name), false,
@@ -127,11 +162,14 @@ class TypeBuilder {
     return *this;
   }
 
-  TypeBuilder& operation(std::string name, void (T::*method)(const std::string&)) {
-    type_.operations.push_back(
-        {std::move(name), true, [method](Component& self, const std::string* argument) {
-           (static_cast<T&>(self).*method)(*argument);
-         }});
+  // `checkArgument`, when given, checks each binding's argument when its scene loads.
+  TypeBuilder& operation(std::string name, void (T::*method)(const std::string&),
+                         std::function<void(const std::string&, SceneCheck&)> checkArgument = {}) {
+    type_.operations.push_back({std::move(name), true,
+                                [method](Component& self, const std::string* argument) {
+                                  (static_cast<T&>(self).*method)(*argument);
+                                },
+                                std::move(checkArgument)});
     return *this;
   }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
+#include "engine/platform/url_opener.h"
 
 namespace engine {
 
@@ -34,6 +35,12 @@ void Engine::shutdown() {
 
 void Engine::start(std::string_view firstScene) {
   scenes_.startWith(firstScene);
+}
+
+void Engine::openUrl(std::string_view url) {
+  bool openable = isOpenableUrl(url);
+  trace_.emit("open_url", {{"url", url}, {"opened", openable && urlOpener_ != nullptr}});
+  if (openable && urlOpener_) urlOpener_->open(url);
 }
 
 void Engine::setTimeScale(double scale) {

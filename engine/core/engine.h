@@ -17,6 +17,7 @@
 namespace engine {
 
 class AudioOutput;
+class UrlOpener;
 class PreferenceStore;
 class ReachabilitySource;
 class AdService;
@@ -61,6 +62,10 @@ class Engine {
   TracedNetwork& network() { return network_; }
   TracedAds& ads() { return ads_; }
 
+  // Opens a web page, where the platform can; always traced. Refuses anything but https.
+  void openUrl(std::string_view url);
+  void setUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+
   // The global time scale; it outlasts scene loads.
   void setTimeScale(double scale);
 
@@ -95,6 +100,7 @@ class Engine {
   TracedNetwork network_;
   TracedAds ads_;
   std::bitset<2> pauses_;
+  UrlOpener* urlOpener_ = nullptr;
   std::function<void(Engine&)> inputPhase_;
   std::vector<std::function<void(Engine&)>> latePhases_;
   std::vector<std::function<void(Scene&)>> enteredHooks_;

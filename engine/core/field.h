@@ -53,10 +53,14 @@ struct FieldSpec {
   std::function<void(Component&, const FieldValue&)> assign;
 };
 
+class SceneCheck;
+
 struct OperationSpec {
   std::string name;
   bool takesArgument = false;
   std::function<void(Component&, const std::string* argument)> invoke;
+  // Checks a binding's argument when the scene loads (a scene name that must exist, say).
+  std::function<void(const std::string& argument, SceneCheck&)> checkArgument = {};
 };
 
 }  // namespace engine

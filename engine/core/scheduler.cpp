@@ -25,9 +25,13 @@ void Scheduler::schedule(Entry& entry) {
   entry.sequence = nextSequence_++;
 }
 
+// Waits are compared to the microsecond, so that a wait written as a 32-bit float (0.1f is a
+// little over 0.1) still elapses in the frame that falls on its time.
+constexpr std::int64_t kWaitToleranceNs = 1000;
+
 bool Scheduler::isDue(const Entry& entry) const {
   if (clock_.frame() <= entry.waitingSinceFrame) return false;
-  return entry.wantsNextFrame || clock_.gameTimeNs() >= entry.dueNs;
+  return entry.wantsNextFrame || clock_.gameTimeNs() + kWaitToleranceNs >= entry.dueNs;
 }
 
 void Scheduler::resumeDue() {

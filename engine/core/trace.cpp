@@ -4,7 +4,7 @@
 
 namespace engine {
 
-double traceSeconds(double seconds) {
+double roundForTrace(double seconds) {
   return std::round(seconds * 1e6) / 1e6;
 }
 
@@ -12,7 +12,7 @@ void Trace::emit(std::string_view event, const Json& fields) {
   if (sinks_.empty()) return;
   TraceStamp stamp = stamp_ ? stamp_() : TraceStamp{};
   Json line = Json::object();
-  line["t"] = traceSeconds(stamp.time);
+  line["t"] = roundForTrace(stamp.time);
   line["frame"] = stamp.frame;
   line["scene"] = stamp.scene;
   line["event"] = event;

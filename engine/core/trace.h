@@ -38,8 +38,8 @@ class Trace {
   std::vector<Sink> sinks_;
 };
 
-// Game time as the trace shows it: seconds, rounded to the microsecond.
-double traceSeconds(double seconds);
+// Numbers as the trace shows them: six decimals (game time to the microsecond).
+double roundForTrace(double seconds);
 
 // A sink that writes each line to a stream and flushes it, so a crash keeps what came before.
 Trace::Sink jsonLinesSink(std::shared_ptr<std::ostream> out);

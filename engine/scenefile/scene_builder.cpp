@@ -460,6 +460,10 @@ std::optional<OperationBinding> Build::binding(const PendingField& pending) {
                          (spec->takesArgument ? "needs an \"argument\"" : "takes no argument"));
     return std::nullopt;
   }
+  if (spec->checkArgument) {
+    ComponentCheck check(*this, place.describe() + ": ");
+    spec->checkArgument(*result.argument, check);
+  }
   return result;
 }
 
