@@ -3,9 +3,15 @@
 #include "audio/sounds_ctrl.h"
 #include "engine/components/register_engine_components.h"
 #include "levels/all_levels.h"
+#include "progress/start_game.h"
+#include "progress/unlock_levels.h"
 #include "scenes/load_levels_ctrl.h"
+#include "scenes/scene_loader.h"
+#include "scenes/type_writer_effect.h"
 #include "services/ad_placements.h"
 #include "services/check_internet.h"
+#include "services/game_manager.h"
+#include "services/rating_prompt.h"
 
 namespace game {
 
@@ -15,6 +21,12 @@ void registerComponents(engine::ComponentRegistry& registry) {
   services::registerCheckInternet(registry);
   services::registerAdPlacements(registry);
   scenes::registerLoadLevelsCtrl(registry);
+  scenes::registerSceneLoader(registry);
+  scenes::registerTypeWriterEffect(registry);
+  progress::registerStartGame(registry);
+  progress::registerUnlockLevels(registry);
+  services::registerRatingPrompt(registry);
+  services::registerGameManager(registry);
   levels::registerLevelControllers(registry);
 }
 

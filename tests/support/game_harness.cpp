@@ -18,7 +18,10 @@ bool contains(const Json& line, const Json& match) {
   return true;
 }
 
-GameHarness::GameHarness(Options options) : network_(options.network) {
+GameHarness::GameHarness(Options options) : catalog_(shippedAssets()), network_(options.network) {
+  for (const auto& [name, text] : options.extraScenes) {
+    catalog_.addScene(name, {name + ".json", {}, text});
+  }
   if (options.recordAds) {
     auto recording = std::make_unique<engine::RecordingAdService>();
     recording_ = recording.get();
@@ -29,9 +32,8 @@ GameHarness::GameHarness(Options options) : network_(options.network) {
   }
   trace_.addSink(recorder_.sink());
   host_ = std::make_unique<engine::HeadlessHost>(
-      game::componentRegistry(), shippedAssets(),
-      engine::HeadlessHost::Services{prefs_, network_, *ads_}, trace_,
-      engine::HeadlessOptions{options.dt, options.loadSeconds});
+      game::componentRegistry(), catalog_, engine::HeadlessHost::Services{prefs_, network_, *ads_},
+      trace_, engine::HeadlessOptions{options.dt, options.loadSeconds});
   presses_ = std::make_unique<engine::PressScript>(std::vector<engine::Press>{});
   host_->engine().setInputPhase([this](engine::Engine& e) { (*presses_)(e); });
 }

@@ -29,6 +29,8 @@ class GameHarness {
     bool recordAds = false;  // a RecordingAdService instead of house ads closing at once
     double loadSeconds = 0.5;
     double dt = 1.0 / 60.0;
+    // Scenes for this test only, added to the end of the shipped build list: {name, JSON}.
+    std::vector<std::pair<std::string, std::string>> extraScenes = {};
   };
 
   GameHarness() : GameHarness(Options{}) {}
@@ -65,6 +67,7 @@ class GameHarness {
                                   std::size_t from = 0) const;
 
  private:
+  engine::AssetCatalog catalog_;
   engine::MemoryPreferenceStore prefs_;
   engine::FixedReachability network_;
   std::unique_ptr<engine::AdService> ads_;
