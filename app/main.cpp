@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_run.h"
+#include "app/front_ends.h"
 #include "app/options.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_builder.h"
@@ -58,9 +58,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options.listScenes) return listScenes(catalog);
+  if (options.screenshot) return app::runScreenshot(options, catalog);
   if (options.headless) return app::runHeadless(options, catalog);
-
-  std::cerr << "tightspot: the windowed game is not built yet; play headless instead:\n"
-               "  tightspot --headless --scene \"Level 1\" --press Saw --trace -\n";
-  return 2;
+  return app::runWindowed(options, catalog);
 }

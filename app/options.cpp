@@ -20,13 +20,15 @@ std::string usage() {
   return R"usage(Tight Spot: get out of every tight spot in three answers.
 
 usage:
-  tightspot                       play in a window (not built yet)
+    tightspot [--fullscreen]        play in a window (F11 switches fullscreen)
   tightspot --list-scenes         the build list: index, scene, level controller
   tightspot --headless [--scene NAME] [--press OP[@T]]... [--until T] [--dt S]
-            [--network offline|carrier|lan] [--prefs PATH] [--trace FILE|-]
+                        [--network offline|carrier|lan] [--prefs PATH] [--trace FILE|-]
+  tightspot --scene NAME --screenshot FILE.png --at T [--press OP@T]... [--size WxH]
+
 
 options:
-  --headless         run without a window or sound, on a fixed frame step and a virtual clock
+    --headless         run without a window or sound, on a fixed frame step and a virtual clock
   --scene NAME       the scene to start in (default: the first of the build list)
   --press OP[@T]     click the button bound to OP as soon as it can be clicked, or at game
                      time T; OP may be "Op(argument)" or a button's object path
@@ -38,8 +40,14 @@ options:
   --prefs PATH       the preference store (default: TIGHTSPOT_PREFS or the user data folder)
   --trace FILE|-     write the trace, one JSON object per line, to FILE or standard output
   --assets DIR       the assets folder (default: TIGHTSPOT_ASSETS or the built-in one)
-  --ad-time S        how long a house ad stays on screen in a headless run (default 0)
-  --load-time S      how long a background scene load takes in a headless run (default 0.5)
+    --ad-time S        a house ad closes itself after S seconds (default: at once headless,
+                     when the player closes it in the window)
+    --load-time S      how long a background scene load takes in a headless run (default 0.5)
+  --screenshot FILE  draw the scene at game time --at T into a PNG file (no display needed)
+  --size WxH         the window's size, or the screenshot's (default 540x960)
+  --fullscreen       start in fullscreen
+keys in the window: 1, 2, 3 answer; Enter or Space the button on screen; Escape back;
+  M mute; + and - the volume; F11 fullscreen
   --help             this text
 )usage";
 }
@@ -88,8 +96,31 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       options.until = until;
     } else if (arg == "--dt") {
       seconds(options.dt, false);
+      options.dtGiven = true;
     } else if (arg == "--ad-time") {
-      seconds(options.adSeconds, true);
+      double shown = 0;
+      seconds(shown, true);
+      options.adSeconds = shown;
+    } else if (arg == "--screenshot") {
+      if (auto text = value()) options.screenshot = *text;
+    } else if (arg == "--at") {
+      double at = 0;
+      seconds(at, true);
+      options.at = at;
+    } else if (arg == "--size") {
+      auto text = value();
+      auto x = text ? text->find('x') : std::string::npos;
+      auto width = x != std::string::npos ? number(text->substr(0, x)) : std::nullopt;
+      auto height = x != std::string::npos ? number(text->substr(x + 1)) : std::nullopt;
+      if (text &&
+          (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192)) {
+        result.error = "--size expects WIDTHxHEIGHT in pixels, not \"" + *text + "\"";
+      } else if (width && height) {
+        options.windowWidth = static_cast<int>(*width);
+        options.windowHeight = static_cast<int>(*height);
+      }
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
     } else if (arg == "--load-time") {
       seconds(options.loadSeconds, true);
     } else if (arg == "--scenes") {

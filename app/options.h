@@ -18,13 +18,19 @@ struct Options {
   std::vector<engine::Press> presses;
   std::optional<double> until;  // game seconds
   double dt = 1.0 / 60.0;
+  bool dtGiven = false;  // windowed runs step in real time unless a step is given
   std::optional<engine::Reachability> network;
   std::optional<std::filesystem::path> prefs;
   std::optional<std::string> trace;  // a file, or "-" for standard output
   std::optional<std::filesystem::path> assets;
-  double adSeconds = 0;      // how long a house ad stays up in a headless run
-  double loadSeconds = 0.5;  // how long a background scene load takes in a headless run
-  int scenes = 1;            // scene changes to follow before a headless run ends
+  std::optional<double> adSeconds;  // how long a house ad stays up before it closes itself
+  double loadSeconds = 0.5;         // how long a background scene load takes in a headless run
+  int scenes = 1;                   // scene changes to follow before a scripted run ends
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<double> at;  // game seconds at which the screenshot is taken
+  int windowWidth = 540;     // the window's size, or the screenshot's
+  int windowHeight = 960;
+  bool fullscreen = false;
 };
 
 struct ParseResult {

@@ -76,7 +76,7 @@ void LevelOneLongestAnswer(benchmark::State& state) {
   for (auto _ : state) {
     Game game;
     engine::PressScript presses({{"Saw", std::nullopt}, {"LoadNextScene", std::nullopt}});
-    game.host.engine().setInputPhase([&](engine::Engine& e) { presses(e); });
+    game.host.engine().addInputPhase([&](engine::Engine& e) { presses(e); });
     game.host.start("Level 1");
     while (game.host.engine().scenesStarted() < 2) game.host.step();
     gameSeconds += game.host.engine().clock().gameTime();

@@ -25,11 +25,12 @@ std::string Button::bindingName() const {
                           : onClick.operation->name;
 }
 
-bool Button::click() {
+bool Button::click(std::string_view via) {
   Json fields = Json::object();
   if (onClick.operation) fields["operation"] = onClick.operation->name;
   if (onClick.argument) fields["argument"] = *onClick.argument;
   fields["object"] = gameObject().path();
+  if (!via.empty()) fields["via"] = via;
   Component* target = onClick.target.get();
   if (!clickable() || !target || !onClick.operation) {
     engine().trace().emit("press_ignored", fields);

@@ -19,14 +19,18 @@ class Button final : public Component {
   // A button that has just appeared ignores clicks for this many seconds of game time, so that
   // a tap meant for what was on screen before cannot land on it.
   float clickableAfter = 0;
-  // How the button looks (the renderer's business): a sprite id or empty for the plain style.
+  // The text drawn on the button, and its size in canvas units.
   std::string label;
+  float labelSize = 44;
+  std::string labelColor = "#3a2f2a";
+  // A keyboard key that presses it as a click would: "1", "Return", "Escape", "M", ...
+  std::string key;
 
   void onFrame() override;
   bool clickable() const;
   // A click as the player makes it: it lands only when clickable. Traced as "press" or
-  // "press_ignored"; true when it landed.
-  bool click();
+  // "press_ignored", with how it came ("pointer", "key") when given; true when it landed.
+  bool click(std::string_view via = {});
   // The operation's name, with its argument in brackets when it has one: "LoadScene(Level 6)".
   std::string bindingName() const;
 

@@ -3,36 +3,120 @@
 #include "engine/components/animator.h"
 #include "engine/components/basic_ui.h"
 #include "engine/components/button.h"
+#include "engine/components/sound_settings.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
+
+namespace {
+
+void checkColor(std::string_view field, const std::string& value, SceneCheck& check) {
+  if (!value.empty() && !parseColor(value)) {
+    check.problem(std::string(field) + " must be \"#rrggbb\", not \"" + value + "\"");
+  }
+}
+
+GameObject* below(GameObject& from, std::string_view path) {
+  GameObject* at = &from;
+  if (path == ".") return at;
+  while (at && !path.empty()) {
+    auto slash = path.find('/');
+    at = at->findChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return at;
+}
+
+void checkAnimation(const Animator& animator, SceneCheck& check) {
+  std::vector<std::string> problems;
+  Animation animation = parseAnimation(animator.animation, problems);
+  for (const auto& problem : problems) check.problem("Animator.animation" + problem);
+  for (const auto& [name, clip] : animation.clips) {
+    for (const Track& track : clip.tracks) {
+      GameObject* target = below(animator.gameObject(), track.target);
+      if (!target) {
+        check.problem("Animator clip \"" + name + "\": no object \"" + track.target + "\" below " +
+                      animator.gameObject().path());
+        continue;
+      }
+      if (track.property != AnimatedProperty::Sprite) continue;
+      if (!target->get<SpriteRenderer>()) {
+        check.problem("Animator clip \"" + name + "\": " + target->path() +
+                      " has no SpriteRenderer to change");
+      }
+      for (const auto& key : track.keys) {
+        const auto& id = std::get<std::string>(key.value);
+        if (!check.spriteExists(id)) {
+          check.problem("Animator clip \"" + name + "\": no sprite \"" + id + "\" in the assets");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
 
 void registerEngineComponents(ComponentRegistry& registry) {
   registry.define<Animator>(std::string(Animator::kTypeName))
       .field("animation", &Animator::animation)
-      .check([](const Animator& animator, SceneCheck& check) {
-        auto declared = animator.animation.find("parameters");
-        if (declared == animator.animation.end()) return;
-        if (!declared->is_array()) {
-          check.problem("Animator.animation.parameters must be a list of names");
-          return;
-        }
-        for (const auto& name : *declared) {
-          if (!name.is_string()) check.problem("Animator.animation.parameters must be names");
-        }
-      });
+      .check(checkAnimation)
+      .type()
+      .assets = [](const Component& self, AssetUse& use) {
+    std::vector<std::string> problems;
+    Animation animation = parseAnimation(static_cast<const Animator&>(self).animation, problems);
+    for (const auto& [name, clip] : animation.clips) {
+      for (const Track& track : clip.tracks) {
+        if (track.property != AnimatedProperty::Sprite) continue;
+        for (const auto& key : track.keys) use.sprites.insert(std::get<std::string>(key.value));
+      }
+    }
+  };
   registry.define<Button>(std::string(Button::kTypeName))
       .field("interactable", &Button::interactable)
       .field("onClick", &Button::onClick, {.required = true})
       .field("label", &Button::label)
-      .field("clickableAfter", &Button::clickableAfter);
+      .field("labelSize", &Button::labelSize)
+      .field("labelColor", &Button::labelColor)
+      .field("key", &Button::key)
+      .field("clickableAfter", &Button::clickableAfter)
+      .check([](const Button& button, SceneCheck& check) {
+        checkColor("Button.labelColor", button.labelColor, check);
+      });
   registry.define<SpriteRenderer>(std::string(SpriteRenderer::kTypeName))
       .field("sprite", &SpriteRenderer::sprite)
       .field("order", &SpriteRenderer::order)
-      .field("opacity", &SpriteRenderer::opacity);
-  registry.define<Slider>(std::string(Slider::kTypeName)).field("value", &Slider::value);
+      .field("opacity", &SpriteRenderer::opacity)
+      .field("tint", &SpriteRenderer::tint)
+      .check([](const SpriteRenderer& renderer, SceneCheck& check) {
+        checkColor("SpriteRenderer.tint", renderer.tint, check);
+      });
+  registry.define<Slider>(std::string(Slider::kTypeName))
+      .field("value", &Slider::value)
+      .field("fill", &Slider::fill)
+      .check([](const Slider& slider, SceneCheck& check) {
+        checkColor("Slider.fill", slider.fill, check);
+      });
   registry.define<TextLabel>(std::string(TextLabel::kTypeName))
       .field("text", &TextLabel::text)
-      .field("size", &TextLabel::size);
+      .field("size", &TextLabel::size)
+      .field("color", &TextLabel::color)
+      .field("width", &TextLabel::width)
+      .field("align", &TextLabel::align)
+      .check([](const TextLabel& label, SceneCheck& check) {
+        checkColor("TextLabel.color", label.color, check);
+        if (label.align != "center" && label.align != "left" && label.align != "right") {
+          check.problem("TextLabel.align must be \"center\", \"left\" or \"right\"");
+        }
+      });
+  registry.define<Canvas>(std::string(Canvas::kTypeName));
+  registry.define<Camera>(std::string(Camera::kTypeName));
+  registry.define<SoundSettings>(std::string(SoundSettings::kTypeName))
+      .field("onSprite", &SoundSettings::onSprite)
+      .field("offSprite", &SoundSettings::offSprite)
+      .operation("ToggleMute", &SoundSettings::ToggleMute)
+      .operation("VolumeUp", &SoundSettings::VolumeUp)
+      .operation("VolumeDown", &SoundSettings::VolumeDown);
 }
 
 }  // namespace engine

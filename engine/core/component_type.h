@@ -13,6 +13,7 @@ namespace engine {
 
 class Component;
 class SceneCheck;
+struct AssetUse;
 
 struct ComponentType {
   std::string name;
@@ -23,6 +24,8 @@ struct ComponentType {
   std::function<std::shared_ptr<Component>()> create;
   // Runs once all fields of the scene are bound, before anything of the scene has run.
   std::function<void(const Component&, SceneCheck&)> check;
+  // Assets the component uses beyond its sprite and clip fields (an animation's sprite keys).
+  std::function<void(const Component&, AssetUse&)> assets;
 
   const FieldSpec* field(std::string_view fieldName) const;
   const OperationSpec* operation(std::string_view operationName) const;
@@ -38,6 +41,8 @@ class SceneCheck {
   virtual bool sceneHas(std::string_view typeName) const = 0;
   // Whether a scene of that name is in the build list.
   virtual bool sceneExists(std::string_view sceneName) const = 0;
+  // Whether the assets have a sprite of that id.
+  virtual bool spriteExists(std::string_view id) const = 0;
 };
 
 }  // namespace engine

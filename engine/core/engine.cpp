@@ -49,11 +49,19 @@ void Engine::setTimeScale(double scale) {
 }
 
 void Engine::setPaused(PauseReason reason, bool paused) {
-  auto bit = static_cast<std::size_t>(reason);
-  if (pauses_.test(bit) == paused) return;
-  pauses_.set(bit, paused);
-  trace_.emit("pause", {{"reason", reason == PauseReason::AdOnScreen ? "ad" : "background"},
-                        {"value", paused}});
+  pauses_.set(static_cast<std::size_t>(reason), paused);
+}
+
+void Engine::tracePauses() {
+  // Traced as the loop sees them, so that a window that loses and regains focus between two
+  // steps (as windows do when they open) leaves nothing on the trace.
+  for (PauseReason reason : {PauseReason::AdOnScreen, PauseReason::InBackground}) {
+    auto bit = static_cast<std::size_t>(reason);
+    if (pauses_.test(bit) == tracedPauses_.test(bit)) continue;
+    tracedPauses_.set(bit, pauses_.test(bit));
+    trace_.emit("pause", {{"reason", reason == PauseReason::AdOnScreen ? "ad" : "background"},
+                          {"value", pauses_.test(bit)}});
+  }
 }
 
 void Engine::step(std::int64_t stepNs) {
@@ -61,6 +69,7 @@ void Engine::step(std::int64_t stepNs) {
   // The ad service keeps its own clock, in real time, whether or not the game runs.
   ads_.service().tick(static_cast<double>(stepNs) * 1e-9);
   setPaused(PauseReason::AdOnScreen, ads_.service().shownAd().has_value());
+  tracePauses();
   if (paused()) {
     clock_.advanceUnscaled(stepNs);
     return;
@@ -73,7 +82,7 @@ void Engine::step(std::int64_t stepNs) {
   for (const auto& component : scene->components()) {
     if (component->alive() && component->gameObject().activeInHierarchy()) component->onFrame();
   }
-  if (inputPhase_) inputPhase_(*this);
+  for (const auto& phase : inputPhases_) phase(*this);
   scheduler_.resumeDue();
   for (const auto& phase : latePhases_) phase(*this);
   scenes_.applyPendingChange();

@@ -74,7 +74,9 @@ class Engine {
   bool paused(PauseReason reason) const { return pauses_.test(static_cast<std::size_t>(reason)); }
 
   // Runs once per frame after the per-frame steps, before routines resume: where clicks land.
-  void setInputPhase(std::function<void(Engine&)> phase) { inputPhase_ = std::move(phase); }
+  void addInputPhase(std::function<void(Engine&)> phase) {
+    inputPhases_.push_back(std::move(phase));
+  }
   // Runs once per frame after routines resume: animation, the renderer's bookkeeping.
   void addLatePhase(std::function<void(Engine&)> phase) { latePhases_.push_back(std::move(phase)); }
   // Runs after a scene was replaced and its creation steps have run.
@@ -89,6 +91,7 @@ class Engine {
   void enterScene(Scene& scene);
   void leaveScene(Scene& scene);
   void startSceneIfNeeded();
+  void tracePauses();
 
   Trace& trace_;
   Clock clock_;
@@ -100,8 +103,9 @@ class Engine {
   TracedNetwork network_;
   TracedAds ads_;
   std::bitset<2> pauses_;
+  std::bitset<2> tracedPauses_;
   UrlOpener* urlOpener_ = nullptr;
-  std::function<void(Engine&)> inputPhase_;
+  std::vector<std::function<void(Engine&)>> inputPhases_;
   std::vector<std::function<void(Engine&)>> latePhases_;
   std::vector<std::function<void(Scene&)>> enteredHooks_;
   int scenesStarted_ = 0;

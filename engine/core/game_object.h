@@ -25,6 +25,10 @@ class GameObject final : public SceneMember {
   bool activeInHierarchy() const;
   void setActive(bool active) { activeSelf_ = active; }
 
+  // Multiplies down the tree, like the transform: a faded panel fades all it holds.
+  float opacity() const { return opacity_; }
+  void setOpacity(float opacity) { opacity_ = opacity; }
+
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   // The position in scene space, composed through the parents.
@@ -49,6 +53,7 @@ class GameObject final : public SceneMember {
   std::string name_;
   bool activeSelf_ = true;
   Transform transform_;
+  float opacity_ = 1;
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

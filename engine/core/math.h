@@ -14,7 +14,7 @@ struct Vec2 {
 struct Transform {
   Vec2 position;
   Vec2 scale{1, 1};
-  float rotation = 0;  // degrees, counter-clockwise
+  float rotation = 0;  // degrees, clockwise (y points down)
 };
 
 }  // namespace engine

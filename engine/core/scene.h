@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: its object tree and its components in the order the lifecycle visits them.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "engine/core/game_object.h"
 
 namespace engine {
+
+// The sprites and clips a scene refers to: what a background load prepares before the switch.
+struct AssetUse {
+  std::set<std::string> sprites;
+  std::set<std::string> clips;
+};
 
 class Scene {
  public:
@@ -27,6 +34,9 @@ class Scene {
   // "Canvas/BtnPanel/Saw", from the scene root.
   GameObject* find(std::string_view path) const;
 
+  const AssetUse& assets() const { return assets_; }
+  void setAssets(AssetUse assets) { assets_ = std::move(assets); }
+
   bool started() const { return started_; }
   void markStarted() { started_ = true; }
   // From here on every handle to the scene's objects and components reads as empty.
@@ -37,6 +47,7 @@ class Scene {
   int buildIndex_;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::shared_ptr<Component>> components_;
+  AssetUse assets_;
   bool started_ = false;
 };
 

@@ -16,6 +16,28 @@ void TracedAudio::setPaused(bool paused) {
   out_.setPaused(paused);
 }
 
+void TracedAudio::setVolume(float volume) {
+  volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  settingsChanged(true);
+}
+
+void TracedAudio::setMuted(bool muted) {
+  muted_ = muted;
+  settingsChanged(true);
+}
+
+void TracedAudio::restoreSettings(float volume, bool muted) {
+  volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  muted_ = muted;
+  settingsChanged(false);
+}
+
+void TracedAudio::settingsChanged(bool tellListener) {
+  trace_.emit("audio_settings", {{"volume", roundForTrace(volume_)}, {"muted", muted_}});
+  out_.setMasterVolume(muted_ ? 0.0f : volume_);
+  if (tellListener && settingsListener_) settingsListener_(volume_, muted_);
+}
+
 std::int32_t TracedPrefs::getInt(std::string_view key, std::int32_t fallback) {
   std::int32_t value = store_.getInt(key, fallback);
   trace_.emit("prefs_get", {{"key", key}, {"value", value}});

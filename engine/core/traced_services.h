@@ -2,6 +2,7 @@
 // The platform services as the game calls them: each call goes through to the platform and
 // onto the trace. Secrets never reach the trace.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,10 +26,26 @@ class TracedAudio {
   void setPaused(bool paused);
   bool paused() const { return paused_; }
 
+  // The player's own settings, kept apart from the global pause. A change is traced and handed
+  // to the listener, which keeps it for the next run.
+  float volume() const { return volume_; }
+  bool muted() const { return muted_; }
+  void setVolume(float volume);
+  void setMuted(bool muted);
+  // Sets both without calling the listener: the values read at start-up.
+  void restoreSettings(float volume, bool muted);
+  void onSettingsChanged(std::function<void(float volume, bool muted)> listener) {
+    settingsListener_ = std::move(listener);
+  }
+
  private:
+  void settingsChanged(bool tellListener);
   AudioOutput& out_;
   Trace& trace_;
   bool paused_ = false;
+  float volume_ = 1;
+  bool muted_ = false;
+  std::function<void(float, bool)> settingsListener_;
 };
 
 class TracedPrefs {

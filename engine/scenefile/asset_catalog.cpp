@@ -1,6 +1,8 @@
 #include "engine/scenefile/asset_catalog.h"
 
 #include <fstream>
+#include <mutex>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -41,6 +43,54 @@ std::string idOf(const std::filesystem::path& folder, const std::filesystem::pat
 }
 
 }  // namespace
+
+struct AssetCatalog::SizeCache {
+  std::mutex mutex;
+  std::map<std::string, std::optional<Vec2>, std::less<>> sizes;
+};
+
+namespace {
+
+// The width and height attributes of an SVG's root element.
+std::optional<Vec2> svgSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  auto svg = head.find("<svg");
+  if (svg == std::string::npos) return std::nullopt;
+  auto close = head.find('>', svg);
+  std::string tag = head.substr(svg, close == std::string::npos ? std::string::npos : close - svg);
+  auto attribute = [&](const char* name) -> std::optional<float> {
+    std::smatch match;
+    std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']([0-9.]+)(px)?[\"']");
+    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
+    return std::stof(match[1].str());
+  };
+  auto width = attribute("width");
+  auto height = attribute("height");
+  if (!width || !height) return std::nullopt;
+  return Vec2{*width, *height};
+}
+
+}  // namespace
+
+std::optional<Vec2> AssetCatalog::spriteSize(std::string_view id) const {
+  const std::filesystem::path* file = spriteFile(id);
+  if (!file || !sizes_) return std::nullopt;
+  std::lock_guard lock(sizes_->mutex);
+  auto found = sizes_->sizes.find(id);
+  if (found != sizes_->sizes.end()) return found->second;
+  auto size = svgSize(*file);
+  sizes_->sizes.emplace(std::string(id), size);
+  return size;
+}
+
+std::optional<std::string> AssetCatalog::overlaySprite(std::string_view role) const {
+  auto it = overlays_.find(role);
+  if (it == overlays_.end()) return std::nullopt;
+  return it->second;
+}
 
 std::string AssetDocument::read() const {
   if (text) return *text;
@@ -90,6 +140,17 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
     }
   }
 
+  if (manifest.contains("overlays")) {
+    const auto& overlays = manifest["overlays"];
+    if (!overlays.is_object()) throw manifestError("/overlays", "expected {role: sprite id}");
+    for (const auto& [role, sprite] : overlays.items()) {
+      if (!sprite.is_string() || !catalog.hasSprite(sprite.get<std::string>())) {
+        throw manifestError("/overlays/" + role, "expected the id of a sprite of the assets");
+      }
+      catalog.overlays_.emplace(role, sprite.get<std::string>());
+    }
+  }
+
   if (manifest.contains("clips")) {
     auto file = insideRoot(root, manifest["clips"], "/clips");
     nlohmann::json recipes;
@@ -127,6 +188,7 @@ void AssetCatalog::addPrefab(std::string name, AssetDocument document) {
 }
 
 void AssetCatalog::addSprite(std::string id, std::filesystem::path file) {
+  if (!sizes_) sizes_ = std::make_shared<SizeCache>();
   sprites_.insert_or_assign(std::move(id), std::move(file));
 }
 

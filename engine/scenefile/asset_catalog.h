@@ -4,12 +4,15 @@
 // never turned into paths themselves.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -39,6 +42,11 @@ class AssetCatalog {
   const AssetDocument* prefab(std::string_view name) const;
   bool hasSprite(std::string_view id) const { return sprites_.contains(id); }
   const std::filesystem::path* spriteFile(std::string_view id) const;
+  // A sprite's natural size in canvas units: its SVG's width and height. Read once, from any
+  // thread.
+  std::optional<Vec2> spriteSize(std::string_view id) const;
+  // Art the engine draws itself (the house ad's card, say), by role: "houseAd" -> sprite id.
+  std::optional<std::string> overlaySprite(std::string_view role) const;
   bool hasClip(std::string_view id) const { return clips_.contains(id); }
   const nlohmann::json* clipRecipe(std::string_view id) const;
   // A recorded file that replaces a clip's recipe, when the sounds folder has one.
@@ -56,6 +64,9 @@ class AssetCatalog {
   std::map<std::string, std::filesystem::path, std::less<>> sprites_;
   std::map<std::string, nlohmann::json, std::less<>> clips_;
   std::map<std::string, std::filesystem::path, std::less<>> clipFiles_;
+  std::map<std::string, std::string, std::less<>> overlays_;
+  struct SizeCache;
+  std::shared_ptr<SizeCache> sizes_;
 };
 
 }  // namespace engine

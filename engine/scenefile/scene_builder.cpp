@@ -45,6 +45,7 @@ class ComponentCheck final : public SceneCheck {
   void problem(std::string message) override;
   bool sceneHas(std::string_view typeName) const override;
   bool sceneExists(std::string_view sceneName) const override;
+  bool spriteExists(std::string_view id) const override;
 
  private:
   Build& build_;
@@ -61,6 +62,7 @@ class Build {
   bool sceneExists(std::string_view sceneName) const {
     return catalog_.scene(sceneName) != nullptr;
   }
+  bool spriteExists(std::string_view id) const { return catalog_.hasSprite(id); }
   bool sceneHas(std::string_view typeName) const {
     for (const auto& [component, place] : components_) {
       if (component->typeName() == typeName) return true;
@@ -92,6 +94,7 @@ class Build {
   std::vector<PendingField> pending_;
   std::map<const Component*, std::set<std::string>> assigned_;
   std::vector<std::string> problems_;
+  AssetUse assets_;
 };
 
 void ComponentCheck::problem(std::string message) {
@@ -102,6 +105,9 @@ bool ComponentCheck::sceneHas(std::string_view typeName) const {
 }
 bool ComponentCheck::sceneExists(std::string_view sceneName) const {
   return build_.sceneExists(sceneName);
+}
+bool ComponentCheck::spriteExists(std::string_view id) const {
+  return build_.spriteExists(id);
 }
 
 bool allowedKeys(const json& spec, std::initializer_list<std::string_view> keys,
@@ -177,14 +183,19 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
 
   std::vector<std::shared_ptr<Component>> ordered;
   ordered.reserve(components_.size());
-  for (auto& [component, place] : components_) ordered.push_back(component);
+  for (auto& [component, place] : components_) {
+    if (component->type().assets) component->type().assets(*component, assets_);
+    ordered.push_back(component);
+  }
   int index = 0;
   const auto& list = catalog_.buildList();
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i] == sceneName) index = static_cast<int>(i);
   }
-  return std::make_unique<Scene>(std::string(sceneName), index, std::move(roots_),
-                                 std::move(ordered));
+  auto scene =
+      std::make_unique<Scene>(std::string(sceneName), index, std::move(roots_), std::move(ordered));
+  scene->setAssets(std::move(assets_));
+  return scene;
 }
 
 std::optional<Vec2> readVec2(const json& value) {
@@ -221,6 +232,15 @@ void Build::applyTransform(GameObject& object, const json& spec, const Place& pl
                 "expected a number of degrees");
     }
   }
+  if (spec.contains("opacity")) {
+    const json& opacity = spec["opacity"];
+    if (opacity.is_number() && opacity.get<double>() >= 0 && opacity.get<double>() <= 1) {
+      object.setOpacity(opacity.get<float>());
+    } else {
+      problemAt({place.file, place.pointer + "/opacity", place.via},
+                "expected a number from 0 to 1");
+    }
+  }
 }
 
 std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, GameObject* parent,
@@ -240,8 +260,10 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
   std::string unknown;
 
   if (spec.contains("prefab")) {
-    if (!allowedKeys(spec, {"name", "prefab", "active", "position", "scale", "rotation", "comment"},
-                     unknown)) {
+    if (!allowedKeys(
+            spec,
+            {"name", "prefab", "active", "position", "scale", "rotation", "opacity", "comment"},
+            unknown)) {
       problemAt(place, "unknown key \"" + unknown + "\" on a prefab instance");
       return nullptr;
     }
@@ -274,7 +296,7 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
     }
     // The instance's name and transform win over the prefab's own.
     prefab["name"] = name;
-    for (const char* key : {"active", "position", "scale", "rotation"}) {
+    for (const char* key : {"active", "position", "scale", "rotation", "opacity"}) {
       if (spec.contains(key)) prefab[key] = spec[key];
     }
     prefabsOpen.insert(id);
@@ -284,10 +306,10 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
     return built;
   }
 
-  if (!allowedKeys(
-          spec,
-          {"name", "active", "position", "scale", "rotation", "children", "components", "comment"},
-          unknown)) {
+  if (!allowedKeys(spec,
+                   {"name", "active", "position", "scale", "rotation", "opacity", "children",
+                    "components", "comment"},
+                   unknown)) {
     problemAt(place, "unknown key \"" + unknown + "\"");
     return nullptr;
   }
@@ -547,6 +569,8 @@ void Build::assign(const PendingField& pending) {
     wrongKind();
     return;
   }
+  if (const auto* sprite = std::get_if<Sprite>(&*result)) assets_.sprites.insert(sprite->id);
+  if (const auto* clip = std::get_if<AudioClip>(&*result)) assets_.clips.insert(clip->id);
   spec.assign(*pending.component, *result);
   assigned_[pending.component.get()].insert(spec.name);
 }

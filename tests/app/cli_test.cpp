@@ -1,41 +1,24 @@
 // The command line as other tools use it: the build list and the shape of the trace.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/run_binary.h"
+
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using testing_support::Outcome;
 
 Outcome run(const std::string& args) {
-  std::string command = std::string("'") + TIGHTSPOT_BINARY + "' " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
+  return testing_support::runGame(args);
 }
 
 class Cli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tightspot-cli-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string prefs() const { return "--prefs '" + (dir / "prefs.sqlite").string() + "'"; }
-  std::filesystem::path dir;
+  std::string prefs() const { return scratch.prefsOption(); }
+  testing_support::ScratchFolder scratch;
 };
 
 TEST_F(Cli, ListsTheBuildListWithEachScenesLevelController) {
@@ -71,11 +54,6 @@ TEST_F(Cli, EveryTraceLineStartsWithTimeFrameSceneAndEvent) {
   int starts = 0;
   for (const auto& event : events) starts += event["event"] == "scene_start" ? 1 : 0;
   EXPECT_EQ(starts, 2);  // the level, and the level again after the wrong answer
-}
-
-TEST_F(Cli, WithoutHeadlessItSaysHowToPlayHeadless) {
-  Outcome windowed = run("--scene 'Level 1'");
-  EXPECT_NE(windowed.status, 0);
 }
 
 TEST_F(Cli, ABadOptionIsRefusedWithUsage) {

@@ -85,7 +85,7 @@ class CataloguePlaying : public ::testing::Test {
 
 TEST_F(CataloguePlaying, ChatterAlwaysPlaysAtHalfVolumeAndOtherCuesAtFull) {
   engine::PressScript presses({{"Chatter1", std::nullopt}, {"BtnClick", std::nullopt}});
-  host->engine().setInputPhase([&](engine::Engine& e) { presses(e); });
+  host->engine().addInputPhase([&](engine::Engine& e) { presses(e); });
   host->step();
   host->step();
   auto played = sounds();

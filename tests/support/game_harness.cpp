@@ -35,7 +35,7 @@ GameHarness::GameHarness(Options options) : catalog_(shippedAssets()), network_(
       game::componentRegistry(), catalog_, engine::HeadlessHost::Services{prefs_, network_, *ads_},
       trace_, engine::HeadlessOptions{options.dt, options.loadSeconds});
   presses_ = std::make_unique<engine::PressScript>(std::vector<engine::Press>{});
-  host_->engine().setInputPhase([this](engine::Engine& e) { (*presses_)(e); });
+  host_->engine().addInputPhase([this](engine::Engine& e) { (*presses_)(e); });
 }
 
 GameHarness::~GameHarness() = default;

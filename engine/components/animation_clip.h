@@ -1,0 +1,57 @@
+#pragma once
+// Animation clips as scene data: keyframed tracks of an object's position, rotation, scale,
+// opacity, sprite or shown state. The format is in engine/SCENE_FORMAT.md.
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class AnimatedProperty { Position, Rotation, Scale, Opacity, Sprite, Active };
+enum class Ease { Linear, In, Out, InOut };
+
+using KeyValue = std::variant<float, Vec2, std::string, bool>;
+
+struct Keyframe {
+  double time;
+  KeyValue value;
+};
+
+struct Track {
+  std::string target;  // "." or a path below the animator's object
+  AnimatedProperty property;
+  Ease ease = Ease::Linear;
+  std::vector<Keyframe> keys;
+
+  // The value at `time` into the clip: interpolated for numbers and pairs, held for the rest.
+  KeyValue sample(double time) const;
+};
+
+struct Clip {
+  double length = 0;
+  bool loop = false;
+  std::vector<Track> tracks;
+};
+
+struct Animation {
+  std::vector<std::string> parameters;
+  std::optional<std::string> idle;
+  std::map<std::string, Clip, std::less<>> clips;
+  std::map<std::string, std::string, std::less<>> on;  // parameter -> clip
+
+  // The clip a parameter starts, if it has one.
+  const Clip* clipFor(std::string_view parameter) const;
+  bool declares(std::string_view parameter) const;
+};
+
+// Reads an animator's data. Problems (each naming its place, "/clips/saw/tracks/0/keys") go to
+// `problems`; what could be read is returned.
+Animation parseAnimation(const nlohmann::json& data, std::vector<std::string>& problems);
+
+}  // namespace engine

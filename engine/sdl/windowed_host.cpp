@@ -1,0 +1,253 @@
+#include "engine/sdl/windowed_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/sdl/threaded_loads.h"
+#include "engine/ui/house_ad_layout.h"
+
+namespace engine::sdl {
+
+namespace {
+
+std::optional<std::string> keyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_1:
+    case SDLK_KP_1:
+      return "1";
+    case SDLK_2:
+    case SDLK_KP_2:
+      return "2";
+    case SDLK_3:
+    case SDLK_KP_3:
+      return "3";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      return "Return";
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return "Escape";  // the phone's back button
+    case SDLK_m:
+      return "M";
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void WindowedHost::SdlUrls::open(std::string_view url) {
+  SDL_OpenURL(std::string(url).c_str());
+}
+
+WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog& catalog,
+                           Services services, Trace& trace, WindowOptions options)
+    : catalog_(catalog),
+      options_(options),
+      session_(true, true),
+      sprites_(catalog),
+      texts_(findFont()),
+      input_([&catalog](const Sprite& sprite) { return catalog.spriteSize(sprite.id); }),
+      ads_(services.ads) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+  window_ = SDL_CreateWindow("Tight Spot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+  if (!texts_.hasFont()) std::cerr << "tightspot: no font found; text will not show\n";
+
+  audio_ = std::make_unique<MixerAudio>(catalog);
+  drawer_ = std::make_unique<SceneRenderer>(renderer_, catalog, sprites_, texts_);
+  source_ = std::make_unique<CatalogSceneSource>(
+      registry, catalog,
+      threadedLoadJobs(sprites_, audio_->clips(), [this] { return drawer_->viewport().scale; }));
+  engine_ = std::make_unique<Engine>(
+      Engine::Platform{*source_, *audio_, services.prefs, services.network, services.ads}, trace);
+  source_->attach(*engine_);
+  engine_->setUrlOpener(&urls_);
+  engine_->addInputPhase([this](Engine& e) { input_(e); });
+}
+
+WindowedHost::~WindowedHost() {
+  quit_ = true;
+  if (soundMaker_.joinable()) soundMaker_.join();
+  if (engine_) engine_->shutdown();
+  engine_.reset();
+  source_.reset();
+  drawer_.reset();
+  sprites_.dropTextures();
+  texts_.dropTextures();
+  audio_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void WindowedHost::start(std::string_view scene) {
+  engine_->start(scene);
+  // The first picture needs the sprites; the sounds can follow. A cue played before its sound
+  // is ready makes it there and then.
+  AssetUse pictures = engine_->scenes().active()->assets();
+  AssetUse sounds;
+  std::swap(sounds.clips, pictures.clips);
+  prepareAssets(pictures, sprites_, nullptr, drawer_->viewport().scale);
+  soundMaker_ = std::thread([sounds = std::move(sounds), clips = audio_->clips(), this] {
+    prepareAssets(sounds, sprites_, clips, 1, [this] { return quit_.load(); });
+  });
+  lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+Vec2 WindowedHost::toPixels(int x, int y) const {
+  // Events come in window points; on a high-density screen the picture has more pixels.
+  int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  return {
+      static_cast<float>(x) * static_cast<float>(outputWidth) / static_cast<float>(windowWidth),
+      static_cast<float>(y) * static_cast<float>(outputHeight) / static_cast<float>(windowHeight)};
+}
+
+void WindowedHost::setInBackground(bool background) {
+  engine_->setPaused(PauseReason::InBackground, background);
+  audio_->setInBackground(background);
+}
+
+void WindowedHost::pointer(Vec2 pixels, bool down) {
+  Vec2 canvas = drawer_->viewport().toCanvas(pixels);
+  if (auto ad = ads_.shownAd()) {
+    // Over an ad, only its close control answers; the game behind it takes no clicks.
+    auto card = catalog_.overlaySprite("houseAd");
+    Vec2 size = card ? catalog_.spriteSize(*card).value_or(Vec2{900, 1400}) : Vec2{900, 1400};
+    if (!down && houseAdLayout(*ad, size).close.contains(canvas)) ads_.close();
+    return;
+  }
+  if (down) {
+    input_.pointerDown(canvas);
+  } else {
+    input_.pointerUp(canvas);
+  }
+}
+
+void WindowedHost::handleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_F11) {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (code == SDLK_PLUS || code == SDLK_EQUALS || code == SDLK_KP_PLUS) {
+    engine_->audio().setVolume(engine_->audio().volume() + 0.1f);
+    return;
+  }
+  if (code == SDLK_MINUS || code == SDLK_KP_MINUS) {
+    engine_->audio().setVolume(engine_->audio().volume() - 0.1f);
+    return;
+  }
+  auto name = keyName(code);
+  if (!name) return;
+  if (ads_.shownAd()) {
+    if (*name == "Escape" || *name == "Return") ads_.close();
+    return;
+  }
+  input_.key(*name);
+}
+
+void WindowedHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setInBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setInBackground(false);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          setInBackground(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          setInBackground(false);
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          input_.pointerLeft();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      handleKey(event.key);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        input_.pointerMoved(drawer_->viewport().toCanvas(toPixels(event.motion.x, event.motion.y)));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as finger events too; the mouse copies of them are not taken twice.
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        pointer(toPixels(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int width = 1, height = 1;
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      pointer({event.tfinger.x * static_cast<float>(width),
+               event.tfinger.y * static_cast<float>(height)},
+              event.type == SDL_FINGERDOWN);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool WindowedHost::handleEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  return !quit_;
+}
+
+std::int64_t WindowedHost::nextStepNs() {
+  if (options_.fixedStep) {
+    // Whole nanoseconds that add up exactly, as in the headless runs.
+    std::int64_t before = secondsToNs(static_cast<double>(fixedSteps_) * *options_.fixedStep);
+    ++fixedSteps_;
+    return secondsToNs(static_cast<double>(fixedSteps_) * *options_.fixedStep) - before;
+  }
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  double seconds =
+      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  return secondsToNs(std::min(seconds, options_.longestStep));
+}
+
+void WindowedHost::step() {
+  engine_->step(nextStepNs());
+}
+
+void WindowedHost::present() {
+  std::vector<Drawable> layout = layoutScene(*engine_->scenes().active(), drawer_->sizes());
+  SceneRenderer::Looks looks{input_.hovered(layout), input_.held()};
+  drawer_->draw(*engine_->scenes().active(), looks, ads_.shownAd());
+  SDL_RenderPresent(renderer_);
+  ++presented_;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,23 @@
+#include "engine/ui/house_ad_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize) {
+  // The card fills most of the canvas, keeping its own shape.
+  float fit = std::min(960.0f / std::max(cardSize.x, 1.0f), 1500.0f / std::max(cardSize.y, 1.0f));
+  Vec2 size{cardSize.x * fit, cardSize.y * fit};
+  CanvasRect card{{540, 930}, size};
+  CanvasRect close{{540, card.center.y + size.y / 2 + 110}, {420, 120}};
+  bool closable = ad.elapsed >= ad.closableAfter;
+  std::string text = "Close";
+  if (!closable) {
+    int left = static_cast<int>(std::ceil(ad.closableAfter - ad.elapsed));
+    text = "Reward in " + std::to_string(left);
+  }
+  return {card, close, text, closable};
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Where the house ad's card and its close control sit on the canvas, for the renderer to draw
+// and for clicks to be tested against.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/platform/ad_service.h"
+
+namespace engine {
+
+struct CanvasRect {
+  Vec2 center;
+  Vec2 size;
+  bool contains(Vec2 point) const {
+    return point.x >= center.x - size.x / 2 && point.x <= center.x + size.x / 2 &&
+           point.y >= center.y - size.y / 2 && point.y <= center.y + size.y / 2;
+  }
+};
+
+struct HouseAdLayout {
+  CanvasRect card;
+  CanvasRect close;
+  std::string closeText;  // "Close", or the seconds left before a rewarded ad can be closed
+  bool closable;
+};
+
+// `cardSize` is the card sprite's natural size.
+HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize);
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "tests/support/run_binary.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <random>
+
+namespace testing_support {
+
+Outcome runGame(const std::string& args, const std::string& environment) {
+  std::string command = environment + "'" + TIGHTSPOT_BINARY + "' " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+ScratchFolder::ScratchFolder()
+    : path_(std::filesystem::temp_directory_path() /
+            ("tightspot-test-" + std::to_string(std::random_device{}()))) {
+  std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace testing_support
