@@ -1,0 +1,75 @@
+"""The game's colours and line weights; assets/STYLE.md lists the same values with their roles."""
+
+OUTLINE = "#3a2f2a"      # every outline, and dark text
+INK_SOFT = "#6b5a50"     # secondary lines inside shapes (creases, seams)
+WHITE = "#fffdf8"        # highlights, light text on dark or coloured faces
+CREAM = "#fff6e8"        # panels, light button faces
+CREAM_DARK = "#ead9c0"   # panel inner borders, cream shading
+
+# Skin tones: the player is light, the cop medium; each has a shade for the under side.
+SKIN_LIGHT = "#f5c9a0"
+SKIN_LIGHT_SHADE = "#e2a97c"
+SKIN_MEDIUM = "#c98e64"
+SKIN_MEDIUM_SHADE = "#a8714d"
+BLUSH = "#f08a7a"
+HAIR_BROWN = "#5a3a22"
+HAIR_BLACK = "#2b2422"
+
+# The player: an orange jumpsuit.
+JUMPSUIT = "#f28c28"
+JUMPSUIT_SHADE = "#cf6d12"
+JUMPSUIT_LIGHT = "#ffac55"
+SHOE = "#4a3b35"
+
+# The cop: a blue uniform, navy cap and trousers, gold badge.
+UNIFORM = "#2f5d9e"
+UNIFORM_SHADE = "#234a80"
+UNIFORM_LIGHT = "#4b7cc2"
+NAVY = "#1d3557"
+GOLD = "#ffc93c"
+GOLD_SHADE = "#d99a16"
+BLACK_SHOE = "#231d1b"
+
+# Backgrounds: cool greys for the jail, warm sand for the menus.
+STONE = "#8d99ae"
+STONE_LIGHT = "#a3afc2"
+STONE_DARK = "#6b7489"
+CELL_WALL = "#5f6a80"
+CELL_SHADOW = "#4a536a"
+FLOOR = "#5c677d"
+FLOOR_DARK = "#4a5468"
+IRON = "#2f3440"
+IRON_LIGHT = "#5a6275"
+WOOD = "#a86b3c"
+WOOD_DARK = "#7d4a24"
+NIGHT = "#23305a"
+MOON = "#fff1b8"
+SAND = "#f6d8a8"
+SAND_DARK = "#e0a96d"
+SUNBURST = "#f9e3bb"
+
+# Interface.
+PRIMARY = "#ffb13b"       # the one main button on a screen
+PRIMARY_LIP = "#c77d1e"
+PRIMARY_LIGHT = "#ffd27f"
+SECONDARY = "#8ecae6"     # other buttons
+SECONDARY_LIP = "#2f6f9f"
+SECONDARY_LIGHT = "#c4e6f5"
+ACCENT = "#4aa3df"        # answer badges, tiles' rims
+SUCCESS = "#43a047"
+SUCCESS_LIGHT = "#7cc47f"
+FAILURE = "#e53935"
+FAILURE_LIGHT = "#f07a77"
+NEUTRAL_BAR = "#c9c2b8"
+NEUTRAL_BAR_LIGHT = "#ddd7ce"
+SHADOW = "#14100e"        # drop shadows and overlays, always with opacity
+LASER = "#ff3df0"
+LASER_CORE = "#fff0fd"
+STEEL = "#c7ced9"
+STEEL_DARK = "#8a93a3"
+
+# Line weights, in canvas units at scale 1.
+LINE_HEAVY = 10   # large props, backgrounds' foreground pieces, panels
+LINE = 8          # characters' outlines, buttons
+LINE_DETAIL = 5   # features inside a shape: faces, seams, pockets
+LINE_FINE = 3     # small marks: teeth, stitches
