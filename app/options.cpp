@@ -45,7 +45,8 @@ options:
     --load-time S      how long a background scene load takes in a headless run (default 0.5)
   --screenshot FILE  draw the scene at game time --at T into a PNG file (no display needed)
   --size WxH         the window's size, or the screenshot's (default 540x960)
-  --fullscreen       start in fullscreen
+    --fullscreen       start in fullscreen
+  --frames N         close the window after showing N frames
 keys in the window: 1, 2, 3 answer; Enter or Space the button on screen; Escape back;
   M mute; + and - the volume; F11 fullscreen
   --help             this text
@@ -121,6 +122,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
+    } else if (arg == "--frames") {
+      auto text = value();
+      auto parsed = text ? number(*text) : std::nullopt;
+      if (text && (!parsed || *parsed < 1 || *parsed != static_cast<int>(*parsed))) {
+        result.error = "--frames expects a whole number of frames, not \"" + *text + "\"";
+      } else if (parsed) {
+        options.frames = static_cast<int>(*parsed);
+      }
     } else if (arg == "--load-time") {
       seconds(options.loadSeconds, true);
     } else if (arg == "--scenes") {

@@ -31,6 +31,7 @@ struct Options {
   int windowWidth = 540;     // the window's size, or the screenshot's
   int windowHeight = 960;
   bool fullscreen = false;
+  std::optional<int> frames;  // a windowed run ends after showing this many frames
 };
 
 struct ParseResult {

@@ -21,6 +21,7 @@ int runScreenshot(const Options& options, const engine::AssetCatalog& catalog) {
     engine::sdl::OffscreenCanvas canvas(catalog, options.windowWidth, options.windowHeight);
     game.start(session.firstScene(catalog));
     const double at = options.at.value_or(0);
+    // A house ad that comes up in the frame asked for is in the picture.
     while (game.engine().clock().gameTime() + 1e-9 < at) {
       double before = game.engine().clock().gameTime();
       game.step();

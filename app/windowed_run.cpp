@@ -35,6 +35,9 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
       game.step();
       game.present();
       if (scripted && session.over()) break;
+      if (options.frames && game.framesPresented() >= static_cast<std::uint64_t>(*options.frames)) {
+        break;
+      }
       Uint32 spent = SDL_GetTicks() - started;
       if (!window.fixedStep && spent < kFrameMs) SDL_Delay(kFrameMs - spent);
     }

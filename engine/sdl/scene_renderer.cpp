@@ -134,8 +134,12 @@ void SceneRenderer::drawSprite(const Drawable& drawable, const Looks& looks, con
                          toByte(tint.b / 255.0f * look.shade));
   SDL_SetTextureAlphaMod(texture, toByte(alpha));
   int flip = (p.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, p.rotation, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (flip == 0 && p.rotation == 0) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);  // the software renderer's fast path
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, p.rotation, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 void SceneRenderer::drawFill(const Drawable& drawable, const Viewport& view) {
@@ -217,12 +221,21 @@ void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
                                      layout.close.center.y - layout.close.size.y / 2});
   SDL_FRect button{closeTopLeft.x, closeTopLeft.y, layout.close.size.x * view.scale,
                    layout.close.size.y * view.scale};
-  if (layout.closable) {
-    SDL_SetRenderDrawColor(renderer_, 255, 177, 59, 255);
+  auto art = catalog_.overlaySprite("closeButton");
+  Vec2 artSize = art ? catalog_.spriteSize(*art).value_or(layout.close.size) : layout.close.size;
+  SDL_Texture* face =
+      art ? sprites_.texture(renderer_, *art,
+                             SpriteCache::rasterScale(view.scale * layout.close.size.x / artSize.x))
+          : nullptr;
+  std::uint8_t shade = layout.closable ? 255 : 150;
+  if (face) {
+    SDL_SetTextureColorMod(face, shade, shade, shade);
+    SDL_SetTextureAlphaMod(face, 255);
+    SDL_RenderCopyF(renderer_, face, nullptr, &button);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 140, 130, 120, 255);
+    SDL_SetRenderDrawColor(renderer_, shade, static_cast<std::uint8_t>(shade * 0.7), 59, 255);
+    SDL_RenderFillRectF(renderer_, &button);
   }
-  SDL_RenderFillRectF(renderer_, &button);
   Placement label{layout.close.center, {1, 1}, 0, 1};
   drawText(layout.closeText, 52, "#3a2f2a", 0, "center", label, 1, view);
 }

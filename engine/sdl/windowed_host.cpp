@@ -58,7 +58,14 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
   window_ = SDL_CreateWindow("Tight Spot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Without a display (the offscreen driver of tests and benchmarks) the software renderer
+  // draws the same picture; the emulated GPU behind the accelerated one there keeps memory
+  // from every frame.
+  const bool offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+  if (!offscreen) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
   if (!texts_.hasFont()) std::cerr << "tightspot: no font found; text will not show\n";

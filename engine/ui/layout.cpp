@@ -157,9 +157,12 @@ Button* buttonAt(const std::vector<Drawable>& layout, Vec2 point) {
 std::vector<Button*> buttonsForKey(const std::vector<Drawable>& layout, std::string_view key) {
   std::vector<Button*> found;
   for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
-    if (it->kind != Drawable::Kind::Sprite && it->kind != Drawable::Kind::ButtonLabel) continue;
+    if (it->kind != Drawable::Kind::Sprite) continue;
     auto* button = it->object->get<Button>();
     if (!button || button->key.empty() || !keyMatches(button->key, key)) continue;
+    // A key presses only what a click on the button's middle would reach: a panel over it (a
+    // prompt, the offline panel) keeps the key from it as it keeps the click.
+    if (buttonAt(layout, it->placement.center) != button) continue;
     if (std::find(found.begin(), found.end(), button) == found.end()) found.push_back(button);
   }
   return found;

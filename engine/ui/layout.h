@@ -49,7 +49,7 @@ bool covers(const Drawable& drawable, Vec2 point);
 // button's (or lies below a button's object). Nothing when a panel or nothing is there.
 Button* buttonAt(const std::vector<Drawable>& layout, Vec2 point);
 
-// The buttons shown that a key presses, topmost first.
+// The buttons shown that a key presses, topmost first: those whose middle no panel covers.
 std::vector<Button*> buttonsForKey(const std::vector<Drawable>& layout, std::string_view key);
 
 }  // namespace engine
