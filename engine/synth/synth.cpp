@@ -43,10 +43,10 @@ Pcm render(const nlohmann::json& json, int sampleRate) {
 
   Pcm pcm;
   pcm.sampleRate = sampleRate;
-  pcm.samples.reserve(mix.size());
-  for (float x : mix) {
-    pcm.samples.push_back(
-        static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)));
+  pcm.samples.resize(mix.size());
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    const float scaled = std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f;
+    pcm.samples[i] = static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
   }
   return pcm;
 }

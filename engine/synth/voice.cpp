@@ -7,7 +7,8 @@
 namespace engine::synth {
 namespace {
 
-// Pitch, filters and vowels are re-tuned once per block; the waves and envelopes per sample.
+// Pitch, filters and vowels are re-tuned once per block, and the level is ramped across it;
+// only the waves and the filters themselves run per sample.
 constexpr std::size_t kBlock = 32;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -20,8 +21,9 @@ class SineTable {
     }
   }
   // `phase` in cycles, any value.
-  double operator()(double phase) const {
-    phase -= std::floor(phase);
+  double operator()(double phase) const { return inCycle(phase - std::floor(phase)); }
+  // `phase` in cycles, from 0 up to 1.
+  double inCycle(double phase) const {
     double x = phase * static_cast<double>(kSize);
     auto i = std::min(static_cast<std::size_t>(x), kSize - 1);
     double f = x - static_cast<double>(i);
@@ -127,6 +129,10 @@ Formants formantsAt(const std::vector<Vowel>& vowels, double progress) {
   return out;
 }
 
+bool moves(const FilterGlide& glide) {
+  return glide.from != glide.to;
+}
+
 double glideAt(const FilterGlide& glide, double progress) {
   return glide.from * std::pow(glide.to / glide.from, shape(glide.curve, progress));
 }
@@ -162,124 +168,223 @@ class EnvelopeShape {
   double attack_, decay_, sustain_, release_, held_, releaseFrom_;
 };
 
+// One note being played: its oscillator, its filters and where it is in them.
+class Voice {
+ public:
+  Voice(const NoteVoice& voice, int sampleRate)
+      : layer_(voice.layer),
+        rate_(static_cast<double>(sampleRate)),
+        sampleRate_(sampleRate),
+        duration_(soundingSeconds(voice.layer, voice.note)),
+        envelope_(voice.layer.envelope, voice.note.length),
+        gain_(voice.gain * voice.layer.gain * voice.note.gain),
+        pitched_(voice.pitch.has_value()),
+        basePitch_(voice.pitch.value_or(69.0) + voice.layer.detune),
+        noise_(voice.seed),
+        held_(noise_.next()) {
+    if (const auto& sweep = layer_.sweep) {
+      sweepSeconds_ = sweep->seconds.value_or(duration_);
+      sweepBy_ = sweep->relative ? sweep->semitones : sweep->semitones - basePitch_;
+    }
+  }
+
+  std::size_t samples() const { return static_cast<std::size_t>(std::ceil(duration_ * rate_)); }
+
+  // Re-tunes pitch and filters for the block that starts `t` seconds into the note.
+  void tune(double t) {
+    // What stays put over the note is worked out once: the exponentials and tangents below
+    // would otherwise cost as much as the block's samples.
+    const bool first = t == 0.0;
+    const double progress = t / duration_;
+    if (first || layer_.sweep || layer_.vibrato) {
+      double pitch = basePitch_;
+      if (layer_.sweep) {
+        pitch +=
+            sweepBy_ * (sweepSeconds_ > 0 ? shape(layer_.sweep->curve, t / sweepSeconds_) : 1.0);
+      }
+      if (layer_.vibrato && t > layer_.vibrato->delay) {
+        const double since = t - layer_.vibrato->delay;
+        const double growIn = std::min(1.0, since / 0.1);  // as a singer's vibrato does
+        pitch += layer_.vibrato->depth * growIn * sin_(layer_.vibrato->rate * since);
+      }
+      const double hz = std::clamp(440.0 * std::exp2((pitch - 69.0) / 12.0), 1.0, 0.45 * rate_);
+      step_ = hz / rate_;
+    }
+    if (layer_.lowpass && (first || moves(*layer_.lowpass))) {
+      lowpassA_ = onePoleCoefficient(glideAt(*layer_.lowpass, progress), sampleRate_);
+    }
+    if (layer_.highpass && (first || moves(*layer_.highpass))) {
+      highpassA_ = onePoleCoefficient(glideAt(*layer_.highpass, progress), sampleRate_);
+    }
+    if (layer_.bandpass && (first || moves(*layer_.bandpass))) {
+      band_.tune(glideAt(*layer_.bandpass, progress), layer_.bandpass->q, sampleRate_);
+    }
+    if (!layer_.vowels.empty() && (first || layer_.vowels.size() > 1)) {
+      formants_ = formantsAt(layer_.vowels, progress);
+      for (std::size_t n = 0; n < 3; ++n) {
+        formantFilters_[n].tune(formants_.hz[n], formants_.hz[n] / kFormantBandwidth[n],
+                                sampleRate_);
+      }
+    }
+  }
+
+  // The envelope, tremolo and gain together, `t` seconds into the note.
+  double level(double t) const {
+    double level = envelope_(t) * gain_;
+    if (layer_.tremolo && t > layer_.tremolo->delay) {
+      const double swing =
+          0.5 - 0.5 * sin_(layer_.tremolo->rate * (t - layer_.tremolo->delay) + 0.25);
+      level *= 1.0 - layer_.tremolo->depth * swing;
+    }
+    return level;
+  }
+
+  // Fills `out` with the next samples of the note, before its level is applied.
+  void next(std::span<double> out) {
+    oscillator(out);
+    filter(out);
+  }
+
+ private:
+  void oscillator(std::span<double> out) {
+    const double duty = layer_.duty;
+    switch (layer_.wave) {
+      case Wave::Sine:
+        for (double& x : out) {
+          x = sin_.inCycle(phase_);
+          advance();
+        }
+        break;
+      case Wave::Square:
+        for (double& x : out) {
+          double sinceFall = phase_ - duty;
+          if (sinceFall < 0.0) sinceFall += 1.0;
+          x = (phase_ < duty ? 1.0 : -1.0) + polyBlep(phase_, step_) - polyBlep(sinceFall, step_);
+          advance();
+        }
+        break;
+      case Wave::Triangle:
+        for (double& x : out) {
+          double shifted = phase_ + 0.25;  // so that it starts from zero
+          if (shifted >= 1.0) shifted -= 1.0;
+          x = 1.0 - 4.0 * std::abs(shifted - 0.5);
+          advance();
+        }
+        break;
+      case Wave::Saw:
+        for (double& x : out) {
+          x = 2.0 * phase_ - 1.0 - polyBlep(phase_, step_);
+          advance();
+        }
+        break;
+      case Wave::Noise:
+        if (!pitched_) {
+          for (double& x : out) x = noise_.next();
+          break;
+        }
+        // With a pitch, noise holds each value for a cycle: a grittier, tuned rumble.
+        for (double& x : out) {
+          x = held_;
+          if (advance()) held_ = noise_.next();
+        }
+        break;
+    }
+  }
+
+  // True when a new cycle starts.
+  bool advance() {
+    phase_ += step_;
+    if (phase_ < 1.0) return false;
+    phase_ -= 1.0;
+    return true;
+  }
+
+  void filter(std::span<double> out) {
+    if (!layer_.vowels.empty()) {
+      for (double& x : out) {
+        double sung = 0.0;
+        for (std::size_t n = 0; n < 3; ++n) sung += formants_.gain[n] * formantFilters_[n](x);
+        x = sung * kVowelLevel;
+      }
+    }
+    if (layer_.bandpass) {
+      for (double& x : out) x = band_(x);
+    }
+    if (layer_.lowpass) {
+      for (double& x : out) {
+        lowpass_ += lowpassA_ * (x - lowpass_);
+        x = lowpass_;
+      }
+    }
+    if (layer_.highpass) {
+      for (double& x : out) {
+        highpass_ += highpassA_ * (x - highpass_);
+        x -= highpass_;
+      }
+    }
+  }
+
+  const Layer& layer_;
+  const SineTable& sin_ = sine();
+  const double rate_;
+  const int sampleRate_;
+  const double duration_;
+  const EnvelopeShape envelope_;
+  const double gain_;
+  const bool pitched_;
+  const double basePitch_;
+  double sweepSeconds_ = 0.0;
+  double sweepBy_ = 0.0;
+
+  Noise noise_;
+  double held_;
+  double phase_ = 0.0;
+  double step_ = 0.0;
+  double lowpassA_ = 1.0, lowpass_ = 0.0;
+  double highpassA_ = 0.0, highpass_ = 0.0;
+  BandPass band_;
+  std::array<BandPass, 3> formantFilters_;
+  Formants formants_{};
+};
+
 }  // namespace
 
 double soundingSeconds(const Layer& layer, const Note& note) {
   return note.length + std::max(layer.envelope.release, kMinFadeSeconds);
 }
 
-void addVoice(const NoteVoice& voice, std::span<float> mix, int sampleRate, bool wrap) {
-  const Layer& layer = voice.layer;
-  if (mix.empty() || voice.gain * layer.gain * voice.note.gain <= 0.0) return;
+void addVoice(const NoteVoice& note, std::span<float> mix, int sampleRate, bool wrap) {
+  if (mix.empty() || note.gain * note.layer.gain * note.note.gain <= 0.0) return;
   const double rate = static_cast<double>(sampleRate);
-  const double duration = soundingSeconds(layer, voice.note);
-  const auto start = static_cast<std::size_t>(std::llround(voice.note.at * rate));
-  auto length = static_cast<std::size_t>(std::ceil(duration * rate));
+  Voice voice(note, sampleRate);
+  auto start = static_cast<std::size_t>(std::llround(note.note.at * rate));
+  std::size_t length = voice.samples();
   if (!wrap) {
     if (start >= mix.size()) return;
     length = std::min(length, mix.size() - start);
   }
+  std::size_t at = start % mix.size();
 
-  const EnvelopeShape envelope(layer.envelope, voice.note.length);
-  const double gain = voice.gain * layer.gain * voice.note.gain;
-  const double basePitch = voice.pitch.value_or(69.0) + layer.detune;
-  const double sweepSeconds = layer.sweep ? layer.sweep->seconds.value_or(duration) : duration;
-  const double sweepBy = !layer.sweep            ? 0.0
-                         : layer.sweep->relative ? layer.sweep->semitones
-                                                 : layer.sweep->semitones - basePitch;
-  Noise noise(voice.seed);
-  double held = noise.next();
-  double phase = 0.0;
-  double lowpassState = 0.0, highpassState = 0.0;
-  BandPass band;
-  std::array<BandPass, 3> formantFilters;
-  Formants formants{};
-  const SineTable& sin = sine();
-
+  // The level is worked out at the ends of each block and ramped between: smooth enough, as
+  // no envelope stage is shorter than a few blocks, and far cheaper than per sample.
+  std::array<double, kBlock> samples{};
+  double levelFrom = voice.level(0.0);
   for (std::size_t block = 0; block < length; block += kBlock) {
-    const double t0 = static_cast<double>(block) / rate;
-    const double progress = t0 / duration;
-
-    double pitch = basePitch;
-    if (layer.sweep) {
-      pitch += sweepBy * (sweepSeconds > 0 ? shape(layer.sweep->curve, t0 / sweepSeconds) : 1.0);
+    const std::size_t count = std::min(length - block, kBlock);
+    voice.tune(static_cast<double>(block) / rate);
+    const double levelTo = voice.level(static_cast<double>(block + count) / rate);
+    const double levelStep = (levelTo - levelFrom) / static_cast<double>(count);
+    voice.next(std::span(samples).first(count));
+    for (std::size_t i = 0; i < count;) {
+      const std::size_t run = std::min(count - i, mix.size() - at);  // up to the loop's end
+      for (std::size_t j = i; j < i + run; ++j, ++at) {
+        mix[at] +=
+            static_cast<float>(samples[j] * (levelFrom + levelStep * static_cast<double>(j)));
+      }
+      i += run;
+      if (at == mix.size()) at = 0;
     }
-    if (layer.vibrato && t0 > layer.vibrato->delay) {
-      double since = t0 - layer.vibrato->delay;
-      double fadeIn = std::min(1.0, since / 0.1);  // a sung vibrato grows in
-      pitch += layer.vibrato->depth * fadeIn * sin(layer.vibrato->rate * since);
-    }
-    const double hz = std::clamp(440.0 * std::exp2((pitch - 69.0) / 12.0), 1.0, 0.45 * rate);
-    const double dt = hz / rate;
-
-    const double lowpassA =
-        layer.lowpass ? onePoleCoefficient(glideAt(*layer.lowpass, progress), sampleRate) : 1.0;
-    const double highpassA =
-        layer.highpass ? onePoleCoefficient(glideAt(*layer.highpass, progress), sampleRate) : 0.0;
-    if (layer.bandpass)
-      band.tune(glideAt(*layer.bandpass, progress), layer.bandpass->q, sampleRate);
-    if (!layer.vowels.empty()) {
-      formants = formantsAt(layer.vowels, progress);
-      for (std::size_t n = 0; n < 3; ++n) {
-        formantFilters[n].tune(formants.hz[n], formants.hz[n] / kFormantBandwidth[n], sampleRate);
-      }
-    }
-
-    const std::size_t end = std::min(length, block + kBlock);
-    for (std::size_t i = block; i < end; ++i) {
-      double x = 0.0;
-      switch (layer.wave) {
-        case Wave::Sine:
-          x = sin(phase);
-          break;
-        case Wave::Square:
-          x = (phase < layer.duty ? 1.0 : -1.0) + polyBlep(phase, dt) -
-              polyBlep(std::fmod(phase + 1.0 - layer.duty, 1.0), dt);
-          break;
-        case Wave::Triangle: {
-          double shifted = phase + 0.25;
-          if (shifted >= 1.0) shifted -= 1.0;
-          x = 1.0 - 4.0 * std::abs(shifted - 0.5);
-          break;
-        }
-        case Wave::Saw:
-          x = 2.0 * phase - 1.0 - polyBlep(phase, dt);
-          break;
-        case Wave::Noise:
-          // With a pitch, noise holds each value for a cycle: a grittier, tuned rumble.
-          x = voice.pitch ? held : noise.next();
-          break;
-      }
-      phase += dt;
-      if (phase >= 1.0) {
-        phase -= 1.0;
-        if (layer.wave == Wave::Noise) held = noise.next();
-      }
-
-      if (!layer.vowels.empty()) {
-        double sung = 0.0;
-        for (std::size_t n = 0; n < 3; ++n) sung += formants.gain[n] * formantFilters[n](x);
-        x = sung * kVowelLevel;
-      }
-      if (layer.bandpass) x = band(x);
-      if (layer.lowpass) {
-        lowpassState += lowpassA * (x - lowpassState);
-        x = lowpassState;
-      }
-      if (layer.highpass) {
-        highpassState += highpassA * (x - highpassState);
-        x -= highpassState;
-      }
-
-      const double t = static_cast<double>(i) / rate;
-      double level = envelope(t) * gain;
-      if (layer.tremolo && t > layer.tremolo->delay) {
-        double swing = 0.5 - 0.5 * sin(layer.tremolo->rate * (t - layer.tremolo->delay) + 0.25);
-        level *= 1.0 - layer.tremolo->depth * swing;
-      }
-
-      mix[(start + i) % mix.size()] += static_cast<float>(x * level);
-    }
+    levelFrom = levelTo;
   }
 }
 
