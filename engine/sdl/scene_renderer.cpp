@@ -121,8 +121,8 @@ void SceneRenderer::drawSprite(const Drawable& drawable, const Looks& looks, con
   Vec2 scale{std::abs(p.scale.x) * look.growth, std::abs(p.scale.y) * look.growth};
   float pixelsPerUnit = view.scale * std::max(scale.x, scale.y);
   // Asked for even when it has no size: a sprite that cannot be read is then reported.
-  SDL_Texture* texture =
-      sprites_.texture(renderer_, renderer.sprite.id, SpriteCache::rasterScale(pixelsPerUnit));
+  SDL_Texture* texture = sprites_.texture(renderer_, renderer.sprite.id,
+                                          SpriteCache::rasterScale(pixelsPerUnit, view.scale));
   if (!texture || drawable.size.x <= 0) return;
   Vec2 centre = view.toPixels({p.center.x, p.center.y + look.drop});
   SDL_FRect target{centre.x - drawable.size.x * scale.x * view.scale / 2,

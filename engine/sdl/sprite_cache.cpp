@@ -23,8 +23,11 @@ SpriteCache::~SpriteCache() {
   }
 }
 
-float SpriteCache::rasterScale(float pixelsPerUnit) {
+float SpriteCache::rasterScale(float pixelsPerUnit, float windowScale) {
   if (!(pixelsPerUnit > 0)) return 0;
+  if (windowScale > 0 && std::abs(pixelsPerUnit - windowScale) <= windowScale * 1e-4f) {
+    return windowScale;
+  }
   float steps = std::ceil(std::log2(pixelsPerUnit) * 4.0f);
   return std::exp2(steps / 4.0f);
 }

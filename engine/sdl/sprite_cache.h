@@ -22,8 +22,10 @@ class SpriteCache {
   SpriteCache& operator=(const SpriteCache&) = delete;
 
   // The raster scale (pixels per canvas unit) that a sprite drawn at `pixelsPerUnit` is kept
-  // at: in quarter octaves, so that a sprite that grows and shrinks a little is not redrawn.
-  static float rasterScale(float pixelsPerUnit);
+  // at. A sprite at the window's own scale is kept at exactly the size it is drawn, which
+  // copies fastest; one that is scaled (growing, shrinking, zoomed) in quarter octaves, so
+  // that it is not redrawn for every small change.
+  static float rasterScale(float pixelsPerUnit, float windowScale = 0);
 
   // Rasterises the sprite at that raster scale, if it is not yet. Any thread.
   void warm(const std::string& id, float scale);

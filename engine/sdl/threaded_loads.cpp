@@ -69,7 +69,7 @@ void prepareAssets(const AssetUse& assets, SpriteCache& sprites, ClipBank* clips
     ++done;
     if (progress && total > 0) progress(done / total);
   };
-  float scale = SpriteCache::rasterScale(pixelsPerUnit);
+  float scale = SpriteCache::rasterScale(pixelsPerUnit, pixelsPerUnit);
   for (const auto& id : assets.sprites) {
     if (stop && stop()) return;
     sprites.warm(id, scale);

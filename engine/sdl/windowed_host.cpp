@@ -58,15 +58,20 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
   window_ = SDL_CreateWindow("Tight Spot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  // Without a display (the offscreen driver of tests and benchmarks) the software renderer
-  // draws the same picture; the emulated GPU behind the accelerated one there keeps memory
-  // from every frame.
-  const bool offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-  if (!offscreen) {
+  // Without a display (the offscreen driver of tests and benchmarks) there is nothing to show
+  // a frame on: the software renderer draws it into a picture of the window's size. Handing
+  // that to the driver would go through an emulated GPU, which also keeps memory from every
+  // frame.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
+  } else {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
   if (!texts_.hasFont()) std::cerr << "tightspot: no font found; text will not show\n";
 
@@ -93,6 +98,7 @@ WindowedHost::~WindowedHost() {
   texts_.dropTextures();
   audio_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (frame_) SDL_FreeSurface(frame_);
   if (window_) SDL_DestroyWindow(window_);
 }
 

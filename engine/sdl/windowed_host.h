@@ -77,6 +77,7 @@ class WindowedHost {
   SdlSession session_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* frame_ = nullptr;  // where frames are drawn when there is no display
   SpriteCache sprites_;
   TextCache texts_;
   std::unique_ptr<MixerAudio> audio_;
