@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/platform/data_directory.h"
+#include "game/game_setup.h"
 
 namespace app {
 namespace {
@@ -94,6 +95,28 @@ bool RunSession::over() {
     frozenFrames_ = 0;
   }
   return !reason_.empty();
+}
+
+std::unique_ptr<engine::HeadlessHost> RunSession::headlessHost(
+    const engine::AssetCatalog& catalog) {
+  auto host = std::make_unique<engine::HeadlessHost>(
+      game::componentRegistry(), catalog, engine::HeadlessHost::Services{prefs(), network(), ads()},
+      trace_, engine::HeadlessOptions{options_.dt, options_.loadSeconds});
+  attach(host->engine());
+  return host;
+}
+
+int RunSession::guarded(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const engine::SceneLoadError& error) {
+    std::cerr << "tightspot: " << error.what() << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << "tightspot: the game stopped: " << error.what() << '\n';
+    trace_.emit("run_end", {{"reason", "error"}});
+    return 3;
+  }
 }
 
 void RunSession::finish(const std::string& reason) {

@@ -2,6 +2,7 @@
 // What every way of running the game sets up around the engine: the trace, the player's store
 // and settings, the network, the ads, the presses asked for on the command line, and the rule
 // for when a scripted run is over.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
+#include "engine/headless/headless_host.h"
 #include "engine/headless/press_script.h"
 #include "engine/platform/ad_service.h"
 #include "engine/platform/preference_store.h"
@@ -39,6 +41,12 @@ class RunSession {
   const std::string& reason() const { return reason_; }
   // Leaves the scene (its destruction steps run) and ends the trace.
   void finish(const std::string& reason);
+
+  // The headless engine of a run, hooked into the session.
+  std::unique_ptr<engine::HeadlessHost> headlessHost(const engine::AssetCatalog& catalog);
+  // Runs a front end's body and turns what it throws into the exit status: 1 for a scene that
+  // does not load, 3 for a game that stopped.
+  int guarded(const std::function<int()>& body);
 
  private:
   const Options& options_;

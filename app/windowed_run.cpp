@@ -1,6 +1,5 @@
 #include <SDL.h>
 
-#include <iostream>
 
 #include "app/front_ends.h"
 #include "app/run_session.h"
@@ -24,7 +23,7 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
   window.height = options.windowHeight;
   window.fullscreen = options.fullscreen;
   if (options.dtGiven) window.fixedStep = options.dt;
-  try {
+  return session.guarded([&] {
     engine::sdl::WindowedHost game(game::componentRegistry(), catalog,
                                    {session.prefs(), session.network(), session.ads()},
                                    session.trace(), window);
@@ -42,14 +41,8 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
       if (!window.fixedStep && spent < kFrameMs) SDL_Delay(kFrameMs - spent);
     }
     session.finish(session.reason().empty() ? "window_closed" : session.reason());
-  } catch (const engine::SceneLoadError& error) {
-    std::cerr << "tightspot: " << error.what() << '\n';
-    return 1;
-  } catch (const std::exception& error) {
-    std::cerr << "tightspot: " << error.what() << '\n';
-    return 3;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace app
