@@ -32,7 +32,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 void OffscreenCanvas::draw(const Scene& scene, const std::optional<ShownAd>& ad) {
-  scene_.draw(scene, {}, ad);
+  scene_.draw(scene, ad);
   SDL_RenderPresent(renderer_);
 }
 

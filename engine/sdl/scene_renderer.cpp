@@ -70,7 +70,8 @@ SpriteSizes SceneRenderer::sizes() const {
   return [this](const Sprite& sprite) { return catalog_.spriteSize(sprite.id); };
 }
 
-void SceneRenderer::draw(const Scene& scene, const Looks& looks, const std::optional<ShownAd>& ad) {
+void SceneRenderer::draw(const std::vector<Drawable>& layout, const Looks& looks,
+                         const std::optional<ShownAd>& ad) {
   Viewport view = viewport();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
@@ -82,7 +83,7 @@ void SceneRenderer::draw(const Scene& scene, const Looks& looks, const std::opti
   SDL_RenderFillRect(renderer_, &canvas);
   SDL_RenderSetClipRect(renderer_, &canvas);
 
-  for (const Drawable& drawable : layoutScene(scene, sizes())) {
+  for (const Drawable& drawable : layout) {
     switch (drawable.kind) {
       case Drawable::Kind::Sprite:
         drawSprite(drawable, looks, view);

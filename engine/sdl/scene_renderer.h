@@ -36,8 +36,12 @@ class SceneRenderer {
     const Button* hovered = nullptr;
     const Button* held = nullptr;
   };
-  // Clears and draws the whole frame; does not present it.
-  void draw(const Scene& scene, const Looks& looks, const std::optional<ShownAd>& ad);
+  // Clears and draws the whole frame from the scene's layout; does not present it.
+  void draw(const std::vector<Drawable>& layout, const Looks& looks,
+            const std::optional<ShownAd>& ad);
+  void draw(const Scene& scene, const std::optional<ShownAd>& ad) {
+    draw(layoutScene(scene, sizes()), {}, ad);
+  }
   Viewport viewport() const;
   SpriteSizes sizes() const;
 

@@ -258,7 +258,7 @@ void WindowedHost::step() {
 void WindowedHost::present() {
   std::vector<Drawable> layout = layoutScene(*engine_->scenes().active(), drawer_->sizes());
   SceneRenderer::Looks looks{input_.hovered(layout), input_.held()};
-  drawer_->draw(*engine_->scenes().active(), looks, ads_.shownAd());
+  drawer_->draw(layout, looks, ads_.shownAd());
   SDL_RenderPresent(renderer_);
   ++presented_;
 }
