@@ -61,13 +61,7 @@ void Animator::play(const std::string& name) {
 Animator::Target* Animator::targetFor(const std::string& path) {
   auto found = targets_.find(path);
   if (found != targets_.end()) return found->second.object ? &found->second : nullptr;
-  GameObject* object = &gameObject();
-  std::string_view rest = path == "." ? std::string_view() : std::string_view(path);
-  while (object && !rest.empty()) {
-    auto slash = rest.find('/');
-    object = object->findChild(rest.substr(0, slash));
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-  }
+  GameObject* object = gameObject().findBelow(path);
   Target target{object, object ? object->transform() : Transform{}};
   auto& stored = targets_[path] = target;
   return stored.object ? &stored : nullptr;

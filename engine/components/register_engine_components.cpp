@@ -17,24 +17,13 @@ void checkColor(std::string_view field, const std::string& value, SceneCheck& ch
   }
 }
 
-GameObject* below(GameObject& from, std::string_view path) {
-  GameObject* at = &from;
-  if (path == ".") return at;
-  while (at && !path.empty()) {
-    auto slash = path.find('/');
-    at = at->findChild(path.substr(0, slash));
-    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  }
-  return at;
-}
-
 void checkAnimation(const Animator& animator, SceneCheck& check) {
   std::vector<std::string> problems;
   Animation animation = parseAnimation(animator.animation, problems);
   for (const auto& problem : problems) check.problem("Animator.animation" + problem);
   for (const auto& [name, clip] : animation.clips) {
     for (const Track& track : clip.tracks) {
-      GameObject* target = below(animator.gameObject(), track.target);
+      GameObject* target = animator.gameObject().findBelow(track.target);
       if (!target) {
         check.problem("Animator clip \"" + name + "\": no object \"" + track.target + "\" below " +
                       animator.gameObject().path());

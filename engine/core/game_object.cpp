@@ -31,6 +31,17 @@ GameObject* GameObject::findChild(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* GameObject::findBelow(std::string_view path) {
+  GameObject* at = this;
+  if (path == ".") return at;
+  while (at && !path.empty()) {
+    auto slash = path.find('/');
+    at = at->findChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return at;
+}
+
 void GameObject::addChild(std::shared_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));

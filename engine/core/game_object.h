@@ -37,6 +37,8 @@ class GameObject final : public SceneMember {
   GameObject* parent() const { return parent_; }
   const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
   GameObject* findChild(std::string_view name) const;
+  // The object at a path below this one ("Arm/Hand"); "." and "" are this object itself.
+  GameObject* findBelow(std::string_view path);
   void addChild(std::shared_ptr<GameObject> child);
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }

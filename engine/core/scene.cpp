@@ -24,15 +24,10 @@ Scene::~Scene() {
 GameObject* Scene::find(std::string_view path) const {
   auto slash = path.find('/');
   std::string_view head = path.substr(0, slash);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   for (const auto& root : roots_) {
-    if (root->name() != head) continue;
-    GameObject* at = root.get();
-    while (at && slash != std::string_view::npos) {
-      path.remove_prefix(slash + 1);
-      slash = path.find('/');
-      at = at->findChild(path.substr(0, slash));
-    }
-    return at;
+    if (root->name() == head) return root->findBelow(rest);
   }
   return nullptr;
 }

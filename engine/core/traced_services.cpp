@@ -1,5 +1,7 @@
 #include "engine/core/traced_services.h"
 
+#include <algorithm>
+
 #include "engine/core/trace.h"
 
 namespace engine {
@@ -17,7 +19,7 @@ void TracedAudio::setPaused(bool paused) {
 }
 
 void TracedAudio::setVolume(float volume) {
-  volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
   settingsChanged(true);
 }
 
@@ -27,7 +29,7 @@ void TracedAudio::setMuted(bool muted) {
 }
 
 void TracedAudio::restoreSettings(float volume, bool muted) {
-  volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
   muted_ = muted;
   settingsChanged(false);
 }

@@ -202,8 +202,7 @@ void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
   SDL_Rect all{0, 0, width, height};
   SDL_RenderFillRect(renderer_, &all);
 
-  auto card = catalog_.overlaySprite("houseAd");
-  Vec2 cardSize = card ? catalog_.spriteSize(*card).value_or(Vec2{900, 1400}) : Vec2{900, 1400};
+  auto [card, cardSize] = houseAdCard(catalog_);
   HouseAdLayout layout = houseAdLayout(ad, cardSize);
   float fit = layout.card.size.x / cardSize.x;
   if (card) {

@@ -135,9 +135,9 @@ void WindowedHost::pointer(Vec2 pixels, bool down) {
   Vec2 canvas = drawer_->viewport().toCanvas(pixels);
   if (auto ad = ads_.shownAd()) {
     // Over an ad, only its close control answers; the game behind it takes no clicks.
-    auto card = catalog_.overlaySprite("houseAd");
-    Vec2 size = card ? catalog_.spriteSize(*card).value_or(Vec2{900, 1400}) : Vec2{900, 1400};
-    if (!down && houseAdLayout(*ad, size).close.contains(canvas)) ads_.close();
+    if (!down && houseAdLayout(*ad, houseAdCard(catalog_).size).close.contains(canvas)) {
+      ads_.close();
+    }
     return;
   }
   if (down) {

@@ -20,4 +20,11 @@ HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize) {
   return {card, close, text, closable};
 }
 
+HouseAdCard houseAdCard(const AssetCatalog& catalog) {
+  constexpr Vec2 kPlainCard{900, 1400};  // when the assets give no card, or no size for it
+  auto sprite = catalog.overlaySprite("houseAd");
+  Vec2 size = sprite ? catalog.spriteSize(*sprite).value_or(kPlainCard) : kPlainCard;
+  return {sprite, size};
+}
+
 }  // namespace engine

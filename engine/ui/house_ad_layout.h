@@ -1,10 +1,12 @@
 #pragma once
 // Where the house ad's card and its close control sit on the canvas, for the renderer to draw
 // and for clicks to be tested against.
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/platform/ad_service.h"
+#include "engine/scenefile/asset_catalog.h"
 
 namespace engine {
 
@@ -26,5 +28,11 @@ struct HouseAdLayout {
 
 // `cardSize` is the card sprite's natural size.
 HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize);
+// The card the assets give for the "houseAd" role, and the layout around it.
+struct HouseAdCard {
+  std::optional<std::string> sprite;
+  Vec2 size;
+};
+HouseAdCard houseAdCard(const AssetCatalog& catalog);
 
 }  // namespace engine
