@@ -41,6 +41,7 @@ struct Clip {
 
 struct Animation {
   std::vector<std::string> parameters;
+  std::string skin;  // the sprite folder that sprite keys written "./name" are in
   std::optional<std::string> idle;
   std::map<std::string, Clip, std::less<>> clips;
   std::map<std::string, std::string, std::less<>> on;  // parameter -> clip
@@ -50,8 +51,14 @@ struct Animation {
   bool declares(std::string_view parameter) const;
 };
 
-// Reads an animator's data. Problems (each naming its place, "/clips/saw/tracks/0/keys") go to
+// A problem with an animation's data: where in it ("/clips/saw/tracks/0/keys/2") and what.
+struct AnimationProblem {
+  std::string pointer;
+  std::string message;
+};
+
+// Reads an animator's data, repeats written out and skinned sprites resolved. Problems go to
 // `problems`; what could be read is returned.
-Animation parseAnimation(const nlohmann::json& data, std::vector<std::string>& problems);
+Animation parseAnimation(const nlohmann::json& data, std::vector<AnimationProblem>& problems);
 
 }  // namespace engine

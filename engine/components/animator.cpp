@@ -9,7 +9,7 @@
 namespace engine {
 
 void Animator::onCreate() {
-  std::vector<std::string> problems;  // none: the scene check has read the same data
+  std::vector<AnimationProblem> problems;  // none: the scene check has read the same data
   parsed_ = parseAnimation(animation, problems);
 }
 

@@ -18,9 +18,11 @@ void checkColor(std::string_view field, const std::string& value, SceneCheck& ch
 }
 
 void checkAnimation(const Animator& animator, SceneCheck& check) {
-  std::vector<std::string> problems;
+  std::vector<AnimationProblem> problems;
   Animation animation = parseAnimation(animator.animation, problems);
-  for (const auto& problem : problems) check.problem("Animator.animation" + problem);
+  for (const auto& problem : problems) {
+    check.problem("Animator.animation" + problem.pointer + ": " + problem.message);
+  }
   for (const auto& [name, clip] : animation.clips) {
     for (const Track& track : clip.tracks) {
       GameObject* target = animator.gameObject().findBelow(track.target);
@@ -52,7 +54,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
       .check(checkAnimation)
       .type()
       .assets = [](const Component& self, AssetUse& use) {
-    std::vector<std::string> problems;
+    std::vector<AnimationProblem> problems;
     Animation animation = parseAnimation(static_cast<const Animator&>(self).animation, problems);
     for (const auto& [name, clip] : animation.clips) {
       for (const Track& track : clip.tracks) {

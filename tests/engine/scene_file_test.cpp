@@ -75,6 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown key",
                  R"({"objects": [{"name": "p", "colour": "red"}]})",
                  {"/objects/0", "unknown key \"colour\""}},
+        BadScene{"bad repeat",
+                 R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
+                    {"animation": {"clips": {"saw": {"tracks": [{"property": "rotation", "keys":
+                    [[0, 0], {"repeat": 2, "every": 0, "keys": [[0, 5]]}]}]}}}}}]}]})",
+                 {"/clips/saw/tracks/0/keys/1/every", "expected the seconds from one copy"}},
+        BadScene{"skin sprite that does not exist",
+                 R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
+                    {"animation": {"skin": "characters/cop", "clips": {"talk": {"tracks": [
+                    {"target": "Face", "property": "sprite", "keys": [[0, "./nose"]]}]}}}}}],
+                    "children": [{"name": "Face", "components": [{"type": "SpriteRenderer"}]}]}]})",
+                 {"/objects/0", "no sprite \"characters/cop/nose\""}},
         BadScene{"problem inside a prefab",
                  R"({"objects": [{"name": "P", "prefab": "panel"}]})",
                  {"prefabs/panel.json /children/0/components/0/fields/onClick",
