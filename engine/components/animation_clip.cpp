@@ -84,6 +84,7 @@ constexpr std::size_t kMostKeysPerTrack = 10000;
 
 struct ClipReader {
   const std::string& skin;
+  const AnimationSources& sources;
   std::vector<AnimationProblem>& problems;
 
   void problem(std::string pointer, std::string message) {
@@ -99,12 +100,22 @@ struct ClipReader {
       return std::nullopt;
     }
     auto* sprite = std::get_if<std::string>(&*read);
-    if (property != AnimatedProperty::Sprite || !sprite->starts_with("./")) return read;
+    if (property != AnimatedProperty::Sprite) return read;
+    if (!sprite->starts_with("./")) {
+      if (sources.spriteExists(*sprite)) return read;
+      problem(at, "no sprite \"" + *sprite + "\" in the assets");
+      return std::nullopt;
+    }
     if (skin.empty()) {
       problem(at, "\"" + *sprite + "\" is relative to the skin, but the animation has no \"skin\"");
       return std::nullopt;
     }
-    return KeyValue(skin + sprite->substr(1));
+    std::string id = skin + sprite->substr(1);
+    if (!sources.spriteExists(id)) {
+      problem(at, "no sprite \"" + id + "\" in the assets");
+      return std::nullopt;
+    }
+    return KeyValue(std::move(id));
   }
 
   // One [seconds, value] key, added to `out`.
@@ -291,7 +302,17 @@ bool Animation::declares(std::string_view parameter) const {
   return std::find(parameters.begin(), parameters.end(), parameter) != parameters.end();
 }
 
-Animation parseAnimation(const json& data, std::vector<AnimationProblem>& problems) {
+const json* AnimationSources::libraryClip(std::string_view, std::string&, std::string& why) const {
+  why = "no animation libraries to take clips from";
+  return nullptr;
+}
+
+bool AnimationSources::spriteExists(std::string_view) const {
+  return true;
+}
+
+Animation parseAnimation(const json& data, const AnimationSources& sources,
+                         std::vector<AnimationProblem>& problems) {
   Animation animation;
   if (data.is_null()) return animation;
   auto problem = [&](std::string pointer, std::string message) {
@@ -334,9 +355,24 @@ Animation parseAnimation(const json& data, std::vector<AnimationProblem>& proble
     if (!clips.is_object()) {
       problem("/clips", "expected an object of clips by name");
     } else {
-      ClipReader reader{animation.skin, problems};
+      ClipReader reader{animation.skin, sources, problems};
       for (const auto& [name, clip] : clips.items()) {
-        animation.clips.emplace(name, reader.clip(clip, "/clips/" + name));
+        std::string at = "/clips/" + name;
+        if (!clip.is_string()) {
+          animation.clips.emplace(name, reader.clip(clip, at));
+          continue;
+        }
+        // A library clip, read as if written here: with this animation's skin.
+        std::string where;
+        std::string why;
+        const json* shared = sources.libraryClip(clip.get<std::string>(), where, why);
+        std::vector<AnimationProblem> inside;
+        ClipReader library{animation.skin, sources, inside};
+        animation.clips.emplace(name, shared ? library.clip(*shared, "") : Clip{});
+        if (!shared) problem(at, why);
+        for (const auto& found : inside) {
+          problem(at, "in " + where + found.pointer + ": " + found.message);
+        }
       }
     }
   }

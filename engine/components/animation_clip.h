@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -57,8 +58,21 @@ struct AnimationProblem {
   std::string message;
 };
 
-// Reads an animator's data, repeats written out and skinned sprites resolved. Problems go to
-// `problems`; what could be read is returned.
-Animation parseAnimation(const nlohmann::json& data, std::vector<AnimationProblem>& problems);
+// What an animation's data draws on besides itself: the library clips it names and the sprites
+// of the assets. By default, no libraries and every sprite.
+class AnimationSources {
+ public:
+  virtual ~AnimationSources() = default;
+  // The clip "library/clip": its data and where that is written, for messages
+  // ("animations/humanoid.json /clips/idle"); null, saying why, when there is none.
+  virtual const nlohmann::json* libraryClip(std::string_view name, std::string& where,
+                                            std::string& why) const;
+  virtual bool spriteExists(std::string_view id) const;
+};
+
+// Reads an animator's data: library clips fetched, repeats written out, skinned sprites
+// resolved. Problems go to `problems`; what could be read is returned.
+Animation parseAnimation(const nlohmann::json& data, const AnimationSources& sources,
+                         std::vector<AnimationProblem>& problems);
 
 }  // namespace engine

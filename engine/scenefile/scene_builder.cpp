@@ -52,6 +52,18 @@ class ComponentCheck final : public SceneCheck {
   std::string prefix_;
 };
 
+class FieldPreparationAt final : public FieldPreparation {
+ public:
+  FieldPreparationAt(Build& build, const Place& place) : build_(build), place_(place) {}
+  void problem(std::string_view pointer, std::string message) override;
+  bool spriteExists(std::string_view id) const override;
+  std::optional<Document> animationLibrary(std::string_view name) const override;
+
+ private:
+  Build& build_;
+  const Place& place_;
+};
+
 class Build {
  public:
   Build(const ComponentRegistry& registry, const AssetCatalog& catalog, Engine* engine)
@@ -63,6 +75,7 @@ class Build {
     return catalog_.scene(sceneName) != nullptr;
   }
   bool spriteExists(std::string_view id) const { return catalog_.hasSprite(id); }
+  const AssetCatalog& catalog() const { return catalog_; }
   bool sceneHas(std::string_view typeName) const {
     for (const auto& [component, place] : components_) {
       if (component->typeName() == typeName) return true;
@@ -82,10 +95,13 @@ class Build {
                                       const std::shared_ptr<GameObject>& base, const Place& place,
                                       const std::string& what);
   std::optional<OperationBinding> binding(const PendingField& pending);
+
+ public:
   void problemAt(const Place& place, const std::string& message) {
     problem(place.describe() + ": " + message);
   }
 
+ private:
   const ComponentRegistry& registry_;
   const AssetCatalog& catalog_;
   Engine* engine_;
@@ -110,6 +126,25 @@ bool ComponentCheck::spriteExists(std::string_view id) const {
   return build_.spriteExists(id);
 }
 
+void FieldPreparationAt::problem(std::string_view pointer, std::string message) {
+  build_.problemAt({place_.file, place_.pointer + std::string(pointer), place_.via}, message);
+}
+bool FieldPreparationAt::spriteExists(std::string_view id) const {
+  return build_.spriteExists(id);
+}
+std::optional<FieldPreparation::Document> FieldPreparationAt::animationLibrary(
+    std::string_view name) const {
+  const AssetDocument* document = build_.catalog().animationLibrary(name);
+  if (!document) return std::nullopt;
+  Document found{document->display, nullptr, ""};
+  try {
+    found.data = build_.catalog().parsed(*document);
+  } catch (const std::exception& error) {
+    found.error = error.what();
+  }
+  return found;
+}
+
 bool allowedKeys(const json& spec, std::initializer_list<std::string_view> keys,
                  std::string& unknown) {
   for (const auto& [key, value] : spec.items()) {
@@ -129,12 +164,13 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
     throw SceneLoadError("no scene named \"" + std::string(sceneName) + "\" in the build list");
   }
   Place top{document->display, "", ""};
-  json root;
+  std::shared_ptr<const json> parsed;
   try {
-    root = json::parse(document->read());
+    parsed = catalog_.parsed(*document);
   } catch (const std::exception& error) {
     throw SceneLoadError(top.describe() + ": " + error.what());
   }
+  const json& root = *parsed;
   std::string unknown;
   if (!root.is_object()) {
     problemAt(top, "expected an object with \"objects\"");
@@ -284,7 +320,7 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
     }
     json prefab;
     try {
-      prefab = json::parse(document->read());
+      prefab = *catalog_.parsed(*document);
     } catch (const std::exception& error) {
       problemAt({document->display, "", "prefab instance from " + place.describe()}, error.what());
       return nullptr;
@@ -573,6 +609,10 @@ void Build::assign(const PendingField& pending) {
   if (const auto* clip = std::get_if<AudioClip>(&*result)) assets_.clips.insert(clip->id);
   spec.assign(*pending.component, *result);
   assigned_[pending.component.get()].insert(spec.name);
+  if (spec.prepare) {
+    FieldPreparationAt preparation(*this, place);
+    spec.prepare(*pending.component, preparation);
+  }
 }
 
 }  // namespace

@@ -9,39 +9,48 @@
 namespace engine_testing {
 namespace {
 
-// A rig whose face an animator changes: the scene's animation data goes in `animation`.
-std::string rigScene(const std::string& animation) {
-  return R"({"objects": [{"name": "Rig", "components": [{"type": "Animator", "fields":
-    {"animation": )" +
-         animation + R"(}}], "children": [{"name": "Face", "components":
-    [{"type": "SpriteRenderer", "fields": {"sprite": "characters/cop/face"}}]}]}]})";
+// A rig whose animator plays the library's talk clip on its face, drawn in `skin`.
+std::string rig(const std::string& name, const std::string& skin) {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Animator", "fields":
+    {"animation": {"skin": ")" +
+         skin + R"(", "clips": {"idle": "humanoid/talk"},
+    "idle": "idle"}}}], "children": [{"name": "Face", "components":
+    [{"type": "SpriteRenderer", "fields": {"sprite": ")" +
+         skin + R"(/face"}}]}]})";
 }
 
-void addSprites(EngineFixture& fx, std::initializer_list<const char*> ids) {
-  for (const char* id : ids) fx.catalog().addSprite(id, "unused.svg");
+// The faces an object shows over `steps` frames, by the last letter of each new sprite id.
+std::string facesShown(EngineFixture& fx, const std::string& path, int steps) {
+  std::string seen;
+  for (int step = 0; step < steps; ++step) {
+    fx.step();
+    const std::string& id = fx.component<engine::SpriteRenderer>(path).sprite.id;
+    if (seen.empty() || seen.back() != id.back()) seen += id.back();
+  }
+  return seen;
 }
 
-TEST(AnimationFile, ARepeatStandsForItsCopiesAndSkinnedSpritesAreTheSkins) {
+TEST(AnimationFile, OneLibraryClipPlaysOnEachRigInItsOwnSkinItsRepeatWrittenOut) {
   EngineFixture fx;
-  addSprites(fx, {"characters/cop/face", "characters/cop/a", "characters/cop/b"});
-  fx.scene("S", rigScene(R"({"skin": "characters/cop", "idle": "talk", "clips": {"talk":
-      {"tracks": [{"target": "Face", "property": "sprite", "keys": [[0, "./face"],
-        {"repeat": 3, "every": 1, "keys": [[0.2, "./a"], [0.6, "./b"]]}]}]}}})"));
+  for (const char* skin : {"characters/cop", "characters/girl"}) {
+    for (const char* face : {"/face", "/a", "/b"}) {
+      fx.catalog().addSprite(std::string(skin) + face, "unused.svg");
+    }
+  }
+  fx.catalog().addAnimationLibrary("humanoid", {"animations/humanoid.json", {}, R"({"clips":
+      {"talk": {"tracks": [{"target": "Face", "property": "sprite", "keys": [[0, "./face"],
+        {"repeat": 3, "every": 1, "keys": [[0.2, "./a"], [0.6, "./b"]]}]}]}}})"});
+  fx.scene("S", "{\"objects\": [" + rig("Cop", "characters/cop") + ", " +
+                    rig("Girl", "characters/girl") + "]}");
   engine::SceneBuilder builder(fx.registry(), fx.catalog(), nullptr);
   auto built = builder.build("S");
   const auto& used = built->assets().sprites;
-  EXPECT_TRUE(used.contains("characters/cop/a") && used.contains("characters/cop/b"));
+  EXPECT_TRUE(used.contains("characters/cop/b") && used.contains("characters/girl/a"));
 
   fx.start("S");
-  std::string seen;
-  for (int step = 0; step < 35; ++step) {
-    fx.step();
-    const std::string& id = fx.component<engine::SpriteRenderer>("Rig/Face").sprite.id;
-    char now = id.back();
-    if (seen.empty() || seen.back() != now) seen += now;
-  }
   // face, then a and b three times, a second apart, holding the last key.
-  EXPECT_EQ(seen, "eababab");
+  EXPECT_EQ(facesShown(fx, "Cop/Face", 35), "eababab");
+  EXPECT_EQ(fx.component<engine::SpriteRenderer>("Girl/Face").sprite.id, "characters/girl/b");
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST_P(SceneFileTest, IsRejectedWithTheFileAndThePlace) {
                                    R"({"name": "Panel", "children": [{"name": "Close",
                                      "components": [{"type": "Button", "fields":
                                      {"onClick": {"target": "Nope", "operation": "x"}}}]}]})"});
+  fx.catalog().addAnimationLibrary(
+      "humanoid", {"animations/humanoid.json", {}, R"({"clips": {"talk": {"tracks": []}}})"});
   fx.scene("S", bad.text);
   engine::SceneBuilder builder(fx.registry(), fx.catalog(), nullptr);
   try {
@@ -80,12 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"animation": {"clips": {"saw": {"tracks": [{"property": "rotation", "keys":
                     [[0, 0], {"repeat": 2, "every": 0, "keys": [[0, 5]]}]}]}}}}}]}]})",
                  {"/clips/saw/tracks/0/keys/1/every", "expected the seconds from one copy"}},
-        BadScene{"skin sprite that does not exist",
+        BadScene{"unknown library clip",
                  R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
+                    {"animation": {"clips": {"idle": "humanoid/shout"}}}}]}]})",
+                 {"S.json /objects/0/components/0/fields/animation/clips/idle",
+                  "no clip \"shout\" in animation library \"humanoid\""}},
+        BadScene{
+            "skin sprite that does not exist",
+            R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
                     {"animation": {"skin": "characters/cop", "clips": {"talk": {"tracks": [
                     {"target": "Face", "property": "sprite", "keys": [[0, "./nose"]]}]}}}}}],
                     "children": [{"name": "Face", "components": [{"type": "SpriteRenderer"}]}]}]})",
-                 {"/objects/0", "no sprite \"characters/cop/nose\""}},
+            {"/fields/animation/clips/talk/tracks/0/keys/0", "no sprite \"characters/cop/nose\""}},
         BadScene{"problem inside a prefab",
                  R"({"objects": [{"name": "P", "prefab": "panel"}]})",
                  {"prefabs/panel.json /children/0/components/0/fields/onClick",
