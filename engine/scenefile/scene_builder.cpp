@@ -268,6 +268,16 @@ void Build::applyTransform(GameObject& object, const json& spec, const Place& pl
                 "expected a number of degrees");
     }
   }
+  if (spec.contains("order")) {
+    const json& order = spec["order"];
+    if (order.is_number_integer() &&
+        order.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+        order.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+      object.setOrderOffset(order.get<int>());
+    } else {
+      problemAt({place.file, place.pointer + "/order", place.via}, "expected a whole number");
+    }
+  }
   if (spec.contains("opacity")) {
     const json& opacity = spec["opacity"];
     if (opacity.is_number() && opacity.get<double>() >= 0 && opacity.get<double>() <= 1) {
@@ -296,10 +306,10 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
   std::string unknown;
 
   if (spec.contains("prefab")) {
-    if (!allowedKeys(
-            spec,
-            {"name", "prefab", "active", "position", "scale", "rotation", "opacity", "comment"},
-            unknown)) {
+    if (!allowedKeys(spec,
+                     {"name", "prefab", "active", "position", "scale", "rotation", "opacity",
+                      "order", "comment"},
+                     unknown)) {
       problemAt(place, "unknown key \"" + unknown + "\" on a prefab instance");
       return nullptr;
     }
@@ -332,7 +342,7 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
     }
     // The instance's name and transform win over the prefab's own.
     prefab["name"] = name;
-    for (const char* key : {"active", "position", "scale", "rotation", "opacity"}) {
+    for (const char* key : {"active", "position", "scale", "rotation", "opacity", "order"}) {
       if (spec.contains(key)) prefab[key] = spec[key];
     }
     prefabsOpen.insert(id);
@@ -343,8 +353,8 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
   }
 
   if (!allowedKeys(spec,
-                   {"name", "active", "position", "scale", "rotation", "opacity", "children",
-                    "components", "comment"},
+                   {"name", "active", "position", "scale", "rotation", "opacity", "order",
+                    "children", "components", "comment"},
                    unknown)) {
     problemAt(place, "unknown key \"" + unknown + "\"");
     return nullptr;
