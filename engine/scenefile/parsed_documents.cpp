@@ -45,7 +45,15 @@ std::shared_ptr<const nlohmann::json> ParsedDocuments::get(const AssetDocument& 
   // first to finish is kept.
   State::Entry entry;
   try {
-    entry.json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(document.read()));
+    entry.json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+        document.read(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+          // Everything that reads scene data walks it recursively; a bound keeps that safe.
+          if (depth > kDeepestNesting) {
+            throw std::runtime_error("nested deeper than " + std::to_string(kDeepestNesting) +
+                                     " levels");
+          }
+          return true;
+        }));
   } catch (const std::exception& error) {
     entry.error = error.what();
   }

@@ -11,6 +11,9 @@ namespace engine {
 
 struct AssetDocument;
 
+// How deep a document's arrays and objects may nest.
+constexpr int kDeepestNesting = 256;
+
 class ParsedDocuments {
  public:
   ParsedDocuments();

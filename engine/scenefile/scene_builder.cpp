@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/core/scene_source.h"
+#include "engine/scenefile/prefab_arguments.h"
+#include "engine/scenefile/scene_problems.h"
 
 namespace engine {
 namespace detail {
@@ -19,15 +21,6 @@ struct ComponentAttacher {
 namespace {
 
 using nlohmann::json;
-
-struct Place {
-  std::string file;      // "scenes/level_01.json"
-  std::string pointer;   // "/objects/2/components/0"
-  std::string via = {};  // for places inside a prefab: the instance that brought it in
-  std::string describe() const {
-    return file + " " + (pointer.empty() ? "/" : pointer) + (via.empty() ? "" : " (" + via + ")");
-  }
-};
 
 struct PendingField {
   std::shared_ptr<Component> component;
@@ -70,7 +63,7 @@ class Build {
       : registry_(registry), catalog_(catalog), engine_(engine) {}
 
   std::unique_ptr<Scene> run(std::string_view sceneName);
-  void problem(const std::string& message) { problems_.push_back(message); }
+  void problem(const std::string& message) { problems_.add(message); }
   bool sceneExists(std::string_view sceneName) const {
     return catalog_.scene(sceneName) != nullptr;
   }
@@ -97,9 +90,7 @@ class Build {
   std::optional<OperationBinding> binding(const PendingField& pending);
 
  public:
-  void problemAt(const Place& place, const std::string& message) {
-    problem(place.describe() + ": " + message);
-  }
+  void problemAt(const Place& place, const std::string& message) { problems_.at(place, message); }
 
  private:
   const ComponentRegistry& registry_;
@@ -109,7 +100,11 @@ class Build {
   std::vector<std::pair<std::shared_ptr<Component>, Place>> components_;
   std::vector<PendingField> pending_;
   std::map<const Component*, std::set<std::string>> assigned_;
-  std::vector<std::string> problems_;
+  Problems problems_;
+  // JSON values that argument substitution may still write: a bound on how far prefabs grow.
+  std::size_t budget_ = 1000000;
+  static constexpr std::size_t kMostObjects = 50000;
+  std::size_t objectCount_ = 0;
   AssetUse assets_;
 };
 
@@ -213,7 +208,7 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
   if (!problems_.empty()) {
     std::ostringstream message;
     message << "scene \"" << sceneName << "\" did not load:";
-    for (const auto& line : problems_) message << "\n  " << line;
+    for (const auto& line : problems_.lines()) message << "\n  " << line;
     throw SceneLoadError(message.str());
   }
 
@@ -307,8 +302,8 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
 
   if (spec.contains("prefab")) {
     if (!allowedKeys(spec,
-                     {"name", "prefab", "active", "position", "scale", "rotation", "opacity",
-                      "order", "comment"},
+                     {"name", "prefab", "arguments", "active", "position", "scale", "rotation",
+                      "opacity", "order", "comment"},
                      unknown)) {
       problemAt(place, "unknown key \"" + unknown + "\" on a prefab instance");
       return nullptr;
@@ -328,18 +323,21 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
                 "prefab \"" + id + "\" contains itself");
       return nullptr;
     }
-    json prefab;
+    Place inside{document->display, "", "prefab instance from " + place.describe()};
+    std::shared_ptr<const json> parsed;
     try {
-      prefab = *catalog_.parsed(*document);
+      parsed = catalog_.parsed(*document);
     } catch (const std::exception& error) {
-      problemAt({document->display, "", "prefab instance from " + place.describe()}, error.what());
+      problemAt(inside, error.what());
       return nullptr;
     }
-    if (!prefab.is_object()) {
-      problemAt({document->display, "", "prefab instance from " + place.describe()},
-                "expected an object");
+    if (!parsed->is_object()) {
+      problemAt(inside, "expected an object");
       return nullptr;
     }
+    parsed = withArguments(parsed, inside, {id, spec, place}, problems_, budget_);
+    if (!parsed) return nullptr;
+    json prefab = *parsed;
     // The instance's name and transform win over the prefab's own.
     prefab["name"] = name;
     for (const char* key : {"active", "position", "scale", "rotation", "opacity", "order"}) {
@@ -352,11 +350,20 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
     return built;
   }
 
+  // A prefab's root (the only object at the top of its file) may declare arguments.
+  bool prefabRoot = place.pointer.empty();
   if (!allowedKeys(spec,
                    {"name", "active", "position", "scale", "rotation", "opacity", "order",
-                    "children", "components", "comment"},
+                    "children", "components", "comment", prefabRoot ? "arguments" : "comment"},
                    unknown)) {
     problemAt(place, "unknown key \"" + unknown + "\"");
+    return nullptr;
+  }
+  if (++objectCount_ > kMostObjects) {
+    if (objectCount_ == kMostObjects + 1) {
+      problemAt(place, "the scene holds more than " + std::to_string(kMostObjects) +
+                           " objects, prefabs written out");
+    }
     return nullptr;
   }
   auto built = std::make_shared<GameObject>(name);
