@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   }
   if (options.listScenes) return listScenes(catalog);
   if (options.screenshot) return app::runScreenshot(options, catalog);
+  if (options.autoplay) return app::runAutoplay(options, catalog);
   if (options.headless) return app::runHeadless(options, catalog);
   return app::runWindowed(options, catalog);
 }

@@ -7,11 +7,13 @@
 
 #include "engine/headless/press_script.h"
 #include "engine/platform/reachability.h"
+#include "game/autoplay.h"
 
 namespace app {
 
 struct Options {
   bool headless = false;
+  std::optional<game::AutoplayMode> autoplay;  // headless, choosing the answers itself
   bool listScenes = false;
   bool help = false;
   std::optional<std::string> scene;
