@@ -15,6 +15,7 @@ struct Options {
   bool headless = false;
   std::optional<game::AutoplayMode> autoplay;  // headless, choosing the answers itself
   bool listScenes = false;
+  std::optional<std::string> printLevel;  // a level controller's name, or "all"
   bool help = false;
   std::optional<std::string> scene;
   std::vector<engine::Press> presses;
