@@ -18,11 +18,11 @@ RoutineTable::RoutineTable(std::string_view routineName, std::initializer_list<S
 
 namespace groups {
 
-std::vector<Action> rightAnswerOpens() {
+std::vector<Action> openingInterstitial() {
   return {preloadInterstitial(), cue("BtnClick"), lockChoices()};
 }
 
-std::vector<Action> wrongAnswerOpens() {
+std::vector<Action> openingRewarded() {
   return {preloadRewarded(), cue("BtnClick"), lockChoices()};
 }
 

@@ -57,9 +57,9 @@ struct RoutineTable {
 // only where the level's table has those actions in that order.
 namespace groups {
 // preload interstitial; cue `BtnClick`; lock choices
-std::vector<Action> rightAnswerOpens();
+std::vector<Action> openingInterstitial();
 // preload rewarded; cue `BtnClick`; lock choices
-std::vector<Action> wrongAnswerOpens();
+std::vector<Action> openingRewarded();
 // sprite `bar1` := `green`; show `tick`; cue `CorrectAnswer`
 std::vector<Action> greenTick();
 // show `cross`; sprite `bar1` := `red`; cue `WrongAnswer`
