@@ -1,6 +1,5 @@
 #include <SDL.h>
 
-
 #include "app/front_ends.h"
 #include "app/run_session.h"
 #include "engine/sdl/windowed_host.h"
