@@ -1,8 +1,8 @@
 """The characters' part sprites, their props, and a whole-figure sprite of each for menus."""
-import props
-from characters import (PLAYER, PLAYER_RIG, COP, COP_RIG, player_head, player_body, cop_head,
+from props import effects, hand, marks
+from characters.figures import (PLAYER, PLAYER_RIG, COP, COP_RIG, player_head, player_body, cop_head,
                         cop_body, arm_variant, ARM_POSES, figure)
-from svg import Sprite, g, translate
+from draw.svg import Sprite, g, translate
 
 PLAYER_FACES = ("neutral", "happy", "angry", "worried", "talk", "effort")
 COP_FACES = ("neutral", "laugh", "angry", "worried", "happy")
@@ -49,11 +49,11 @@ def sprites():
         rotations={"ArmL": 150, "ArmR": -150})
     out["common/cop"] = figure(_cop_parts("neutral"), COP_RIG, 340, 520, (170, 265))
 
-    out["props/saw"] = prop_sprite(props.saw(), 270, 90, (40, 44))
-    out["props/laser_gun"] = prop_sprite(props.laser_gun(), 170, 120, (36, 74))
-    out["props/phone"] = prop_sprite(props.phone(), 64, 112, (32, 56))
-    out["props/laser_beam"] = prop_sprite(props.laser_beam(), 440, 44, (0, 0))
-    out["props/sparks"] = prop_sprite(props.sparks(), 120, 120, (60, 60))
-    out["props/shout_bubble"] = prop_sprite(props.shout_bubble(), 200, 170, (0, 0))
-    out["props/alert_bubble"] = prop_sprite(props.alert_bubble(), 120, 130, (0, 0))
+    out["props/saw"] = prop_sprite(hand.saw(), 270, 90, (40, 44))
+    out["props/laser_gun"] = prop_sprite(hand.laser_gun(), 170, 120, (36, 74))
+    out["props/phone"] = prop_sprite(hand.phone(), 64, 112, (32, 56))
+    out["props/laser_beam"] = prop_sprite(effects.laser_beam(), 440, 44, (0, 0))
+    out["props/sparks"] = prop_sprite(effects.sparks(), 120, 120, (60, 60))
+    out["props/shout_bubble"] = prop_sprite(marks.shout_bubble(), 200, 170, (0, 0))
+    out["props/alert_bubble"] = prop_sprite(marks.alert_bubble(), 120, 130, (0, 0))
     return out

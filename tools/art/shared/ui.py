@@ -4,9 +4,9 @@ Buttons are a face over a darker lip of the same hue, over a soft shadow; the fa
 in the sprite so that the engine's label, drawn at the object's centre, sits in its middle."""
 import math
 
-from palette import *  # noqa: F401,F403
-from svg import Sprite, g, path, rect, circle, ellipse, polygon, polyline, radial, translate
-from characters import PLAYER, player_head
+from draw.palette import *  # noqa: F401,F403
+from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, polyline, radial, translate
+from characters.figures import PLAYER, player_head
 
 
 def pill_button(width, height, face, lip, light, lip_depth=12, radius=None):

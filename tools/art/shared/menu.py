@@ -2,14 +2,14 @@
 "on its way" sign for levels still being built, and the house ad's card."""
 import math
 
-import props
-from characters import (PLAYER, PLAYER_RIG, COP, COP_RIG, player_head, player_body, cop_head,
+from props import hand as props
+from characters.figures import (PLAYER, PLAYER_RIG, COP, COP_RIG, player_head, player_body, cop_head,
                         cop_body, figure)
-from lettering import word, word_width
-from palette import *  # noqa: F401,F403
-from svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
-from ui_sprites import star_points
-from level01_sprites import stone_wall
+from draw.lettering import word, word_width
+from draw.palette import *  # noqa: F401,F403
+from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
+from shared.ui import star_points
+from scenery.walls import stone_wall
 
 
 def sunburst(cx, cy, rays, radius, colour, opacity=1.0):

@@ -1,7 +1,7 @@
 """Faces, drawn on the same canvas as their head so that a face and its head share a centre
 and move together under the same animation tracks."""
-from palette import OUTLINE, WHITE, BLUSH, LINE_DETAIL, FAILURE, HAIR_BLACK
-from svg import circle, ellipse, path, g
+from draw.palette import OUTLINE, WHITE, BLUSH, LINE_DETAIL, FAILURE, HAIR_BLACK
+from draw.svg import circle, ellipse, path, g
 
 # The tongue and mouth interior colours belong to faces only.
 MOUTH = "#7a2a2a"

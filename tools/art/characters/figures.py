@@ -4,10 +4,10 @@ Every part is drawn on a canvas whose centre is its pivot: a head turns round it
 arm swings round its shoulder, a leg round its hip. A scene places each part at its rig
 offset (below) from the character's root and rotates it there. Faces share their head's
 canvas, so the same track moves both."""
-import props
-from faces import FaceLayout, EXPRESSIONS
-from palette import *  # noqa: F401,F403 (the palette is this module's vocabulary)
-from svg import Sprite, g, path, rect, circle, ellipse, polyline, translate
+from props import hand as props
+from characters.faces import FaceLayout, EXPRESSIONS
+from draw.palette import *  # noqa: F401,F403 (the palette is this module's vocabulary)
+from draw.svg import Sprite, g, path, rect, circle, ellipse, polyline, translate
 
 
 def tube(points, width, colour, cap="round"):
