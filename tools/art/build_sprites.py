@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every sprite of the game under assets/sprites. Run from anywhere:
+"""Writes every sprite of the game under assets/sprites, the characters' prefabs under
+assets/prefabs/characters and their shared clips in assets/animations. Run from anywhere:
 
     python3 tools/art/build_sprites.py
 
@@ -8,6 +9,7 @@ A sprite module is any module in shared/ or levels/ with a `sprites()` function 
 module (levels/level07.py) draws only ids under its own folder (level07/...). Rerunning writes
 the same files again; an SVG that no module draws any more is removed."""
 import importlib
+import json
 import os
 import pkgutil
 import sys
@@ -15,9 +17,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import jsonfile  # noqa: E402
+from characters import clips  # noqa: E402
+from characters.prefab import prefab  # noqa: E402
+from characters.skins import all_skins  # noqa: E402
+
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 SPRITES = os.path.join(ASSETS, "sprites")
 SPRITE_PACKAGES = ("shared", "levels")
+LIBRARY = "humanoid"
 
 
 def sprite_modules():
@@ -61,10 +69,38 @@ def write_sprites(sprites):
             os.rmdir(folder)
 
 
+def write_characters():
+    """The clip library and a prefab per skin, and their entries in the manifest."""
+    folder = os.path.join(ASSETS, "animations")
+    os.makedirs(folder, exist_ok=True)
+    library = clips.library_json()
+    jsonfile.write(os.path.join(folder, LIBRARY + ".json"), library)
+    folder = os.path.join(ASSETS, "prefabs", "characters")
+    os.makedirs(folder, exist_ok=True)
+    skins = all_skins()
+    for skin in skins:
+        jsonfile.write(os.path.join(folder, skin.name + ".json"),
+                       prefab(skin, LIBRARY, list(library["clips"])))
+    manifest_path = os.path.join(ASSETS, "manifest.json")
+    with open(manifest_path, encoding="utf-8") as source:
+        manifest = json.load(source)
+    prefabs = manifest.setdefault("prefabs", {})
+    for name in [name for name in prefabs if name.startswith("characters/")]:
+        del prefabs[name]
+    for skin in skins:
+        prefabs[f"characters/{skin.name}"] = f"prefabs/characters/{skin.name}.json"
+    manifest.setdefault("animations", {})[LIBRARY] = f"animations/{LIBRARY}.json"
+    with open(manifest_path, "w", encoding="utf-8") as out:
+        out.write(json.dumps(manifest, indent=2) + "\n")
+    return skins
+
+
 def main():
     sprites = collect_sprites()
     write_sprites(sprites)
-    print(f"{len(sprites)} sprites written to {SPRITES}")
+    skins = write_characters()
+    print(f"{len(sprites)} sprites written to {SPRITES}; {len(skins)} character prefabs and "
+          f"the {LIBRARY} clips")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,26 @@ GOLD = "#ffc93c"
 GOLD_SHADE = "#d99a16"
 BLACK_SHOE = "#231d1b"
 
+# The girl: deep skin, black hair in two puffs, a pink dress.
+SKIN_DEEP = "#9c6340"
+SKIN_DEEP_SHADE = "#7e4b2e"
+DRESS = "#e85d8a"
+DRESS_SHADE = "#c2436e"
+DRESS_LIGHT = "#f592b3"
+RIBBON = "#ffd166"
+
+# The doctor: a white coat over a blue shirt and a red tie, grey trousers, a stethoscope.
+SKIN_OLIVE = "#e8b68c"
+SKIN_OLIVE_SHADE = "#cc946a"
+HAIR_GREY = "#c9c4bd"
+COAT = "#f7f4ee"
+COAT_SHADE = "#d6d0c5"
+SHIRT_BLUE = "#b9dcf2"
+TIE_RED = "#d64541"
+SLACKS = "#5d6470"
+SLACKS_SHADE = "#474d57"
+SHOE_BROWN = "#3b2b24"
+
 # Backgrounds: cool greys for the jail, warm sand for the menus.
 STONE = "#8d99ae"
 STONE_LIGHT = "#a3afc2"

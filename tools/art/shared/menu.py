@@ -2,9 +2,8 @@
 "on its way" sign for levels still being built, and the house ad's card."""
 import math
 
-from props import hand as props
-from characters.figures import (PLAYER, PLAYER_RIG, COP, COP_RIG, player_head, player_body, cop_head,
-                        cop_body, figure)
+from characters.skins import skin
+from props import hand
 from draw.lettering import word, word_width
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
@@ -71,9 +70,9 @@ def mascot():
     s.add(rect(20, 30, 560, 400, rx=40, fill=SHADOW, opacity=0.25),
           rect(10, 10, 580, 400, rx=40, fill=STONE_DARK, stroke=OUTLINE, stroke_width=LINE_HEAVY),
           rect(50, 50, 500, 320, rx=22, fill=CELL_SHADOW, stroke=OUTLINE, stroke_width=LINE))
-    head = g(*player_head().body, *PLAYER.face_sprite("happy").body,
-             transform="translate(190 110) scale(1.0)")
-    body = g(*player_body().body, transform="translate(210 214)")
+    player = skin("player")
+    head = g(*player.head_and_face("happy"), transform="translate(190 110) scale(1.0)")
+    body = g(*player.draw_body().body, transform="translate(210 214)")
     s.add(body, head)
     # The bars, with his face pushed into the gap between the middle two.
     for x0 in (125, 390):
@@ -123,14 +122,9 @@ def house_card():
     # The scene: the player behind bars on the left, the cop laughing on the right.
     scene = Sprite(760, 520)
     scene.add(rect(0, 0, 760, 520, rx=36, fill=CELL_WALL, stroke=OUTLINE, stroke_width=LINE))
-    prisoner = figure({"Head": player_head(), "Face": PLAYER.face_sprite("worried"),
-                       "Body": player_body(), "ArmL": PLAYER.arm_sprite(150),
-                       "ArmR": PLAYER.arm_sprite(150), "LegL": PLAYER.leg_sprite(),
-                       "LegR": PLAYER.leg_sprite()}, PLAYER_RIG, 300, 480, (150, 245))
-    cop = figure({"Head": cop_head(), "Face": COP.face_sprite("laugh"), "Body": cop_body(),
-                  "ArmL": COP.arm_sprite(160), "ArmR": COP.arm_sprite(160),
-                  "LegL": COP.leg_sprite(), "LegR": COP.leg_sprite()}, COP_RIG, 340, 520,
-                 (170, 265), rotations={"ArmL": 20, "ArmR": -20})
+    prisoner = skin("player").figure(300, 480, (150, 245), face="worried")
+    cop = skin("cop").figure(340, 520, (170, 265), face="laugh",
+                             rotations={"ArmL": 20, "ArmR": -20})
     scene.add(g(*prisoner.body, transform="translate(70 60) scale(0.9)"),
               rect(30, 40, 420, 26, rx=8, fill=IRON, stroke=OUTLINE, stroke_width=LINE_DETAIL),
               _bars(60, 430, 40, 500, 74),
@@ -138,7 +132,7 @@ def house_card():
               g(*cop.body, transform="translate(470 40) scale(0.88)"))
     s.add(g(*scene.body, transform="translate(70 396)"))
     # Three answer pills, each marked by its prop instead of a word.
-    icons = [props.saw(), props.laser_gun(), props.phone()]
+    icons = [hand.saw(), hand.laser_gun(), hand.phone()]
     scales = [0.8, 0.85, 0.7]
     offsets = [(-70, -2), (-40, 20), (0, 0)]
     for i, (icon, scale, (ox, oy)) in enumerate(zip(icons, scales, offsets)):

@@ -6,7 +6,7 @@ import math
 
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, polyline, radial, translate
-from characters.figures import PLAYER, player_head
+from characters.skins import skin
 
 
 def pill_button(width, height, face, lip, light, lip_depth=12, radius=None):
@@ -240,7 +240,7 @@ def offline_icon():
 def mascot_head(face):
     """The player's head alone, for panels and prompts."""
     s = Sprite(220, 220)
-    s.add(*player_head().body, *PLAYER.face_sprite(face).body)
+    s.add(*skin("player").head_and_face(face))
     return s
 
 
