@@ -197,10 +197,11 @@ def worried():
              "about; holds the pose for as long as it plays.")
     settle, tremble = 0.35, 0.2
     shakes = 120
-    c.key("Head", "position", [[0, [0, 0]], [settle, [0, 8]]])
+    c.key("Head", "position", [[0, [0, 0]], [settle, [0, 12]]])
     c.key("Head", "rotation", [[0, 0], repeat(20, 1.2, [[settle, -7], [settle + 0.6, 7]])])
-    c.key("ArmL", "rotation", [[0, 0], [settle, -10]])
-    c.key("ArmR", "rotation", [[0, 0], [settle, 10]])
+    c.key("Body", "scale", [[0, [1, 1]], [settle, [1.02, 0.97]]])
+    c.key("ArmL", "rotation", [[0, 0], [settle, -20]])
+    c.key("ArmR", "rotation", [[0, 0], [settle, 20]])
     c.key("ArmL", "position", [[0, [0, 0]], [settle, [0, -5]]])
     c.key("ArmR", "position", [[0, [0, 0]], [settle, [0, -5]]])
     c.key("Body", "rotation", [[0, 0], repeat(shakes, tremble, [[settle, -1.2],

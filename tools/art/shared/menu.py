@@ -8,7 +8,7 @@ from draw.lettering import word, word_width
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
 from shared.ui import star_points
-from scenery.walls import stone_wall
+from scenery import walls
 
 
 def sunburst(cx, cy, rays, radius, colour, opacity=1.0):
@@ -36,8 +36,8 @@ def backdrop(wall=True):
                "L380 1400 L430 1440 L430 1500 L600 1500 L600 1380 L700 1380 L700 1470 L820 1470 "
                "L820 1430 L960 1430 L960 1490 L1080 1490 L1080 1560 Z", fill=SAND_DARK,
                opacity=0.55))
-    s.add(stone_wall(0, 1560, 1080, 1920, "#c98f5a", "#d9a36e", "#9c6a3e", seed=7, row=80,
-                     width=170))
+    walls.stone(s, (0, 1560, 1080, 1920), "#c98f5a", "#d9a36e", "#9c6a3e", seed=7, row=80,
+                width=170)
     s.add(rect(0, 1548, 1080, 30, fill="#9c6a3e", stroke=OUTLINE, stroke_width=LINE))
     return s
 
@@ -113,7 +113,9 @@ def house_card():
     """The game's own full-screen ad, 900 x 1400: the title, the cell, the three answers
     (each shown by its prop), and stars. The engine may set words over it."""
     s = Sprite(900, 1400)
-    s.gradient(linear("cardSky", 0, 0, 0, 1, [(0, "#4aa3df"), (1, "#2f6f9f")]))
+    # Box-relative, so the game draws it flat in its last colour: the card's look as it is.
+    s.gradient(linear("cardSky", 0, 0, 0, 1, [(0, "#4aa3df"), (1, "#2f6f9f")],
+                      units="objectBoundingBox"))
     s.add(rect(12, 24, 876, 1366, rx=60, fill=SHADOW, opacity=0.35),
           rect(6, 6, 888, 1370, rx=60, fill="url(#cardSky)", stroke=OUTLINE,
                stroke_width=LINE_HEAVY + 2),
