@@ -2,14 +2,13 @@
 "on its way" sign for levels still being built, and the house ad's card."""
 import math
 
-import props
-from characters import (PLAYER, PLAYER_RIG, COP, COP_RIG, player_head, player_body, cop_head,
-                        cop_body, figure)
-from lettering import word, word_width
-from palette import *  # noqa: F401,F403
-from svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
-from ui_sprites import star_points
-from level01_sprites import stone_wall
+from characters.skins import skin
+from props import hand
+from draw.lettering import word, word_width
+from draw.palette import *  # noqa: F401,F403
+from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
+from shared.ui import star_points
+from scenery import walls
 
 
 def sunburst(cx, cy, rays, radius, colour, opacity=1.0):
@@ -37,8 +36,8 @@ def backdrop(wall=True):
                "L380 1400 L430 1440 L430 1500 L600 1500 L600 1380 L700 1380 L700 1470 L820 1470 "
                "L820 1430 L960 1430 L960 1490 L1080 1490 L1080 1560 Z", fill=SAND_DARK,
                opacity=0.55))
-    s.add(stone_wall(0, 1560, 1080, 1920, "#c98f5a", "#d9a36e", "#9c6a3e", seed=7, row=80,
-                     width=170))
+    walls.stone(s, (0, 1560, 1080, 1920), "#c98f5a", "#d9a36e", "#9c6a3e", seed=7, row=80,
+                width=170)
     s.add(rect(0, 1548, 1080, 30, fill="#9c6a3e", stroke=OUTLINE, stroke_width=LINE))
     return s
 
@@ -71,9 +70,9 @@ def mascot():
     s.add(rect(20, 30, 560, 400, rx=40, fill=SHADOW, opacity=0.25),
           rect(10, 10, 580, 400, rx=40, fill=STONE_DARK, stroke=OUTLINE, stroke_width=LINE_HEAVY),
           rect(50, 50, 500, 320, rx=22, fill=CELL_SHADOW, stroke=OUTLINE, stroke_width=LINE))
-    head = g(*player_head().body, *PLAYER.face_sprite("happy").body,
-             transform="translate(190 110) scale(1.0)")
-    body = g(*player_body().body, transform="translate(210 214)")
+    player = skin("player")
+    head = g(*player.head_and_face("happy"), transform="translate(190 110) scale(1.0)")
+    body = g(*player.draw_body().body, transform="translate(210 214)")
     s.add(body, head)
     # The bars, with his face pushed into the gap between the middle two.
     for x0 in (125, 390):
@@ -114,7 +113,9 @@ def house_card():
     """The game's own full-screen ad, 900 x 1400: the title, the cell, the three answers
     (each shown by its prop), and stars. The engine may set words over it."""
     s = Sprite(900, 1400)
-    s.gradient(linear("cardSky", 0, 0, 0, 1, [(0, "#4aa3df"), (1, "#2f6f9f")]))
+    # Box-relative, so the game draws it flat in its last colour: the card's look as it is.
+    s.gradient(linear("cardSky", 0, 0, 0, 1, [(0, "#4aa3df"), (1, "#2f6f9f")],
+                      units="objectBoundingBox"))
     s.add(rect(12, 24, 876, 1366, rx=60, fill=SHADOW, opacity=0.35),
           rect(6, 6, 888, 1370, rx=60, fill="url(#cardSky)", stroke=OUTLINE,
                stroke_width=LINE_HEAVY + 2),
@@ -123,14 +124,9 @@ def house_card():
     # The scene: the player behind bars on the left, the cop laughing on the right.
     scene = Sprite(760, 520)
     scene.add(rect(0, 0, 760, 520, rx=36, fill=CELL_WALL, stroke=OUTLINE, stroke_width=LINE))
-    prisoner = figure({"Head": player_head(), "Face": PLAYER.face_sprite("worried"),
-                       "Body": player_body(), "ArmL": PLAYER.arm_sprite(150),
-                       "ArmR": PLAYER.arm_sprite(150), "LegL": PLAYER.leg_sprite(),
-                       "LegR": PLAYER.leg_sprite()}, PLAYER_RIG, 300, 480, (150, 245))
-    cop = figure({"Head": cop_head(), "Face": COP.face_sprite("laugh"), "Body": cop_body(),
-                  "ArmL": COP.arm_sprite(160), "ArmR": COP.arm_sprite(160),
-                  "LegL": COP.leg_sprite(), "LegR": COP.leg_sprite()}, COP_RIG, 340, 520,
-                 (170, 265), rotations={"ArmL": 20, "ArmR": -20})
+    prisoner = skin("player").figure(300, 480, (150, 245), face="worried")
+    cop = skin("cop").figure(340, 520, (170, 265), face="laugh",
+                             rotations={"ArmL": 20, "ArmR": -20})
     scene.add(g(*prisoner.body, transform="translate(70 60) scale(0.9)"),
               rect(30, 40, 420, 26, rx=8, fill=IRON, stroke=OUTLINE, stroke_width=LINE_DETAIL),
               _bars(60, 430, 40, 500, 74),
@@ -138,7 +134,7 @@ def house_card():
               g(*cop.body, transform="translate(470 40) scale(0.88)"))
     s.add(g(*scene.body, transform="translate(70 396)"))
     # Three answer pills, each marked by its prop instead of a word.
-    icons = [props.saw(), props.laser_gun(), props.phone()]
+    icons = [hand.saw(), hand.laser_gun(), hand.phone()]
     scales = [0.8, 0.85, 0.7]
     offsets = [(-70, -2), (-40, 20), (0, 0)]
     for i, (icon, scale, (ox, oy)) in enumerate(zip(icons, scales, offsets)):

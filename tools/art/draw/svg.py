@@ -55,13 +55,20 @@ def _points(points):
     return " ".join(f"{x:g},{y:g}" for x, y in points)
 
 
-def linear(gid, x1, y1, x2, y2, stops, units="objectBoundingBox"):
-    """A linear gradient; stops are (offset, colour) or (offset, colour, opacity)."""
+def linear(gid, x1, y1, x2, y2, stops, units="userSpaceOnUse"):
+    """A linear gradient; stops are (offset, colour) or (offset, colour, opacity). Give its
+    ends in the sprite's own units: the game's rasteriser draws objectBoundingBox gradients
+    as one flat colour (their last stop)."""
     return (f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"'
             f' gradientUnits="{units}">' + _stops(stops) + "</linearGradient>")
 
 
-def radial(gid, cx, cy, r, stops, units="objectBoundingBox"):
+def vertical(gid, y1, y2, stops):
+    """A gradient from top (y1) to bottom (y2), in the sprite's own units."""
+    return linear(gid, 0, y1, 0, y2, stops)
+
+
+def radial(gid, cx, cy, r, stops, units="userSpaceOnUse"):
     return (f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}"'
             f' gradientUnits="{units}">' + _stops(stops) + "</radialGradient>")
 
@@ -83,6 +90,7 @@ class Sprite:
         self.height = height
         self.defs = []
         self.body = []
+        self.ids = set()
 
     def add(self, *parts):
         self.body.extend(parts)
@@ -91,6 +99,15 @@ class Sprite:
     def gradient(self, definition):
         self.defs.append(definition)
         return self
+
+    def new_id(self, stem):
+        """An id no other definition of this sprite has: stem, stem2, stem3..."""
+        name, n = stem, 1
+        while name in self.ids:
+            n += 1
+            name = f"{stem}{n}"
+        self.ids.add(name)
+        return name
 
     def text(self):
         w, h = self.width, self.height

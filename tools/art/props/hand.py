@@ -1,9 +1,7 @@
 """Hand props, each drawn with the point where a hand grips it at (0, 0), pointing to +x."""
-import math
-
-from palette import (OUTLINE, WHITE, WOOD, WOOD_DARK, STEEL, STEEL_DARK, LASER, LASER_CORE,
-                     GOLD, LINE, LINE_DETAIL, LINE_FINE)
-from svg import g, path, rect, circle, ellipse, polyline
+from draw.palette import (OUTLINE, WHITE, WOOD, WOOD_DARK, STEEL, STEEL_DARK, LASER, GOLD,
+                          LINE_DETAIL, LINE_FINE)
+from draw.svg import g, path, rect, circle, ellipse, polyline
 
 TOY_TEAL = "#34c4b0"
 TOY_TEAL_SHADE = "#1f9988"
@@ -66,55 +64,3 @@ def phone():
              path("M-12 -26 L8 -26 M-12 -16 L12 -16 M-12 -6 L4 -6", fill="none", stroke=WHITE,
                   stroke_width=4, stroke_linecap="round", opacity=0.8),
              circle(0, 38, 5, fill="#4a5060"))
-
-
-def laser_beam(length=440, height=44):
-    """A beam flash: a soft glow round a white-hot core, rounded at both ends."""
-    h = height
-    return g(rect(0, 0, length, h, rx=h / 2, fill=LASER, opacity=0.35),
-             rect(6, h * 0.22, length - 12, h * 0.56, rx=h * 0.28, fill=LASER, opacity=0.8),
-             rect(14, h * 0.4, length - 28, h * 0.2, rx=h * 0.1, fill=LASER_CORE))
-
-
-def sparks():
-    """A burst of sawing sparks round (0, 0)."""
-    rays = []
-    for angle, length in ((-150, 40), (-110, 52), (-70, 44), (-30, 36), (20, 30), (160, 30)):
-        rays.append(g(path(f"M10 0 L{length} 0", fill="none", stroke="#ffb13b", stroke_width=7,
-                           stroke_linecap="round"),
-                      path(f"M12 0 L{length - 6} 0", fill="none", stroke="#fff3b0",
-                           stroke_width=3, stroke_linecap="round"),
-                      transform=f"rotate({angle})"))
-    return g(*rays, circle(0, 0, 9, fill="#fff3b0", stroke="#ffb13b", stroke_width=4))
-
-
-def _exclamation(x, y, height, width):
-    """An exclamation mark drawn as a tapered bar and a dot, in the outline colour."""
-    return g(path(f"M{x - width / 2:.1f} {y:.1f} L{x + width / 2:.1f} {y:.1f} "
-                  f"L{x + width / 4:.1f} {y + height * 0.68:.1f} L{x - width / 4:.1f} {y + height * 0.68:.1f} Z",
-                  fill=OUTLINE, stroke=OUTLINE, stroke_width=4, stroke_linejoin="round"),
-             circle(x, y + height * 0.9, width * 0.42, fill=OUTLINE))
-
-
-def shout_bubble():
-    """A jagged speech bubble with two exclamation marks: someone shouting. 200 x 170,
-    its tail at the bottom left."""
-    points = []
-    for i in range(22):
-        angle = math.tau * i / 22
-        radius = (88 if i % 2 == 0 else 70)
-        points.append((100 + radius * math.cos(angle), 78 + radius * 0.78 * math.sin(angle)))
-    d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
-    tail = path("M58 128 L20 166 L84 136 Z", fill=WHITE, stroke=OUTLINE, stroke_width=LINE_DETAIL,
-                stroke_linejoin="round")
-    return g(tail, path(d, fill=WHITE, stroke=OUTLINE, stroke_width=LINE_DETAIL,
-                        stroke_linejoin="round"),
-             _exclamation(80, 36, 80, 22), _exclamation(120, 36, 80, 22))
-
-
-def alert_bubble():
-    """A round bubble with one exclamation mark: someone has noticed. 120 x 130."""
-    return g(path("M44 96 L30 126 L70 100 Z", fill=GOLD, stroke=OUTLINE, stroke_width=LINE_DETAIL,
-                  stroke_linejoin="round"),
-             circle(60, 56, 50, fill=GOLD, stroke=OUTLINE, stroke_width=LINE_DETAIL + 1),
-             _exclamation(60, 22, 66, 20))

@@ -4,9 +4,9 @@ Buttons are a face over a darker lip of the same hue, over a soft shadow; the fa
 in the sprite so that the engine's label, drawn at the object's centre, sits in its middle."""
 import math
 
-from palette import *  # noqa: F401,F403
-from svg import Sprite, g, path, rect, circle, ellipse, polygon, polyline, radial, translate
-from characters import PLAYER, player_head
+from draw.palette import *  # noqa: F401,F403
+from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, polyline, radial, translate
+from characters.skins import skin
 
 
 def pill_button(width, height, face, lip, light, lip_depth=12, radius=None):
@@ -240,7 +240,7 @@ def offline_icon():
 def mascot_head(face):
     """The player's head alone, for panels and prompts."""
     s = Sprite(220, 220)
-    s.add(*player_head().body, *PLAYER.face_sprite(face).body)
+    s.add(*skin("player").head_and_face(face))
     return s
 
 

@@ -1,9 +1,8 @@
 """Level 1: the jail. The cell's opening spans x 60..720, y 545..1265 on the canvas; the
 barred gate covers it; the corridor runs off to the right and its floor fills the bottom."""
-import random
-
-from palette import *  # noqa: F401,F403
-from svg import Sprite, g, path, rect, circle, ellipse, line, linear
+from draw.palette import *  # noqa: F401,F403
+from draw.svg import Sprite, g, path, rect, circle, ellipse, linear
+from scenery import floors, room, walls
 
 CELL = (60, 545, 720, 1265)        # the opening: left, top, right, bottom
 FLOOR_Y = 1262                      # where the corridor's floor meets the wall
@@ -12,40 +11,20 @@ CUT_BARS = (530, 610)               # the two bars the saw cuts through (sprite 
 CUT_Y = 466                         # the height of the cut in the gate sprite
 
 
-def stone_wall(x0, y0, x1, y1, face, light, dark, seed, row=72, width=150):
-    """Staggered stone blocks over a mortar fill, each a little different in tone."""
-    rnd = random.Random(seed)
-    parts = [rect(x0, y0, x1 - x0, y1 - y0, fill=dark)]
-    y, row_index = y0, 0
-    while y < y1:
-        x = x0 - (width / 2 if row_index % 2 else 0)
-        while x < x1:
-            w = width * rnd.uniform(0.8, 1.15)
-            bx, bw = max(x + 4, x0), min(x + w - 4, x1) - max(x + 4, x0)
-            bh = min(row - 8, y1 - y - 4)
-            if bw > 10 and bh > 10:
-                tone = face if rnd.random() > 0.3 else light
-                parts.append(rect(bx, y + 4, bw, bh, rx=10, fill=tone))
-                parts.append(rect(bx + 8, y + 10, max(bw - 40, 4), 6, rx=3, fill=WHITE,
-                                  opacity=0.12))
-            x += w
-        y += row
-        row_index += 1
-    return g(*parts)
-
-
 def backdrop():
     s = Sprite(1080, 1920)
-    s.gradient(linear("ceiling", 0, 0, 0, 1, [(0, "#3d4556"), (1, "#3d4556", 0)]))
+    # Box-relative gradients, which the game draws as their last stop's flat colour: that is
+    # the look level 1 has always had (no ceiling shade, an even shade over the cell).
+    s.gradient(linear("ceiling", 0, 0, 0, 1, [(0, "#3d4556"), (1, "#3d4556", 0)],
+                      units="objectBoundingBox"))
     s.gradient(linear("cellDepth", 0, 0, 0, 1, [(0, SHADOW, 0.55), (0.5, SHADOW, 0.25),
-                                                (1, SHADOW, 0.45)]))
+                                                (1, SHADOW, 0.45)], units="objectBoundingBox"))
     left, top, right, bottom = CELL
     # The corridor wall, with the cell cut into it.
-    s.add(stone_wall(0, 0, 1080, FLOOR_Y, STONE, STONE_LIGHT, STONE_DARK, seed=1))
+    walls.stone(s, (0, 0, 1080, FLOOR_Y), seed=1)
     s.add(rect(0, 0, 1080, 420, fill="url(#ceiling)"))
     # The cell: its back wall and floor, darker and in shadow.
-    s.add(stone_wall(left, top, right, bottom, CELL_WALL, "#68738a", CELL_SHADOW, seed=2,
-                     row=64, width=130))
+    walls.stone(s, CELL, CELL_WALL, "#68738a", CELL_SHADOW, seed=2, row=64, width=130)
     s.add(rect(left, 1150, right - left, bottom - 1150, fill=FLOOR_DARK),
           path(f"M{left} 1150 L{right} 1150", stroke=SHADOW, stroke_width=6, opacity=0.4),
           rect(left, top, right - left, bottom - top, fill="url(#cellDepth)"))
@@ -67,22 +46,13 @@ def backdrop():
     s.add(rect(0, 300, 1080, 34, fill=IRON_LIGHT, stroke=OUTLINE, stroke_width=LINE),
           *[rect(x, 292, 22, 50, rx=4, fill=IRON, stroke=OUTLINE, stroke_width=4)
             for x in (120, 520, 920)])
-    s.add(_lamp(905, 334))
+    room.hanging_lamp(s, 905, 334)
     s.add(_wanted_poster(910, 640))
-    s.add(_clock(610, 410))
+    room.clock(s, 610, 410)
     # The baseboard where the corridor wall meets its floor.
     s.add(rect(720, FLOOR_Y - 26, 360, 26, fill=STONE_DARK, stroke=OUTLINE, stroke_width=LINE_DETAIL),
           rect(0, FLOOR_Y - 26, 22, 26, fill=STONE_DARK))
     return s
-
-
-def _lamp(x, y):
-    glow = ellipse(x, y + 210, 220, 260, fill="#ffe9a8", opacity=0.12)
-    cord = path(f"M{x} {y} L{x} {y + 60}", stroke=OUTLINE, stroke_width=6)
-    shade = path(f"M{x - 50} {y + 110} L{x - 24} {y + 60} L{x + 24} {y + 60} L{x + 50} {y + 110} Z",
-                 fill=IRON_LIGHT, stroke=OUTLINE, stroke_width=LINE, stroke_linejoin="round")
-    bulb = circle(x, y + 118, 20, fill="#fff3b0", stroke=OUTLINE, stroke_width=LINE_DETAIL)
-    return g(glow, cord, shade, bulb)
 
 
 def _wanted_poster(x, y):
@@ -103,31 +73,14 @@ def _wanted_poster(x, y):
     return g(paper, face, marks)
 
 
-def _clock(x, y):
-    return g(circle(x, y, 62, fill=CREAM, stroke=OUTLINE, stroke_width=LINE_HEAVY),
-             *[circle(x + 46 * dx, y + 46 * dy, 5, fill=OUTLINE)
-               for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0))],
-             path(f"M{x} {y} L{x} {y - 38} M{x} {y} L{x + 26} {y + 10}", stroke=OUTLINE,
-                  stroke_width=8, stroke_linecap="round"),
-             circle(x, y, 7, fill=FAILURE))
-
-
 def floor():
     """The corridor's floor, in front of the cell: tiles that widen towards the viewer."""
-    s = Sprite(1080, 680)
+    s = floors.tiles(Sprite(1080, 680), phase=-600, shaded=False)
+    # Box-relative like the backdrop's: drawn as the even shade this floor has always had.
     s.gradient(linear("floorShade", 0, 0, 0, 1, [(0, SHADOW, 0.35), (0.25, SHADOW, 0),
-                                                 (1, SHADOW, 0.2)]))
-    s.add(rect(0, 0, 1080, 680, fill=FLOOR))
-    y, step = 0, 50
-    while y < 680:
-        s.add(line(0, y, 1080, y, stroke=FLOOR_DARK, stroke_width=5))
-        y += step
-        step *= 1.25
-    for x in range(-600, 1700, 180):
-        s.add(line(540 + (x - 540) * 0.55, 0, x, 680, stroke=FLOOR_DARK, stroke_width=5))
-    s.add(rect(0, 0, 1080, 680, fill="url(#floorShade)"),
-          line(0, 2, 1080, 2, stroke=OUTLINE, stroke_width=LINE))
-    return s
+                                                 (1, SHADOW, 0.2)], units="objectBoundingBox"))
+    s.add(rect(0, 0, 1080, 680, fill="url(#floorShade)"))
+    return floors.top_edge(s, (0, 0, 1080, 680))
 
 
 def window():

@@ -1,8 +1,8 @@
 """Drawn lettering for titles: capitals as strokes in a 100 x 140 box, inked three times
 (shadow, outline, fill) so they read as chunky cartoon letters. Only the letters the game's
 titles use are drawn; add more the same way."""
-from palette import OUTLINE, SHADOW, WHITE
-from svg import g, path, ellipse
+from draw.palette import OUTLINE, SHADOW, WHITE
+from draw.svg import g, path, ellipse
 
 # Each letter: its advance width and its strokes in a box 140 tall.
 LETTERS = {
