@@ -1,7 +1,9 @@
 // The level select's fifteen buttons for each checkpoint.
 #include <gtest/gtest.h>
 
+#include "engine/components/basic_ui.h"
 #include "engine/components/button.h"
+#include "engine/ui/layout.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -61,6 +63,32 @@ TEST(LevelSelect, ACheckpointButtonOpensTheFirstLevelAfterIt) {
   ASSERT_TRUE(game.press("LoadScene(Level 6)"));
   ASSERT_TRUE(game.runUntilScenesStarted(1));
   EXPECT_EQ(game.engine().scenes().activeName(), "Level 6");
+}
+
+// What the player reads on each checkpoint button, as drawn: the number of the level it opens,
+// and nothing else on it that says another.
+TEST(LevelSelect, EachButtonShowsTheLevelItOpens) {
+  GameHarness game;
+  game.start("Level Select");
+  game.runSteps(1);
+  const auto& catalog = testing_support::shippedAssets();
+  auto layout = engine::layoutScene(*game.engine().scenes().active(), [&](const engine::Sprite& s) {
+    return catalog.spriteSize(s.id);
+  });
+  std::vector<std::string> shown;
+  for (const auto& drawable : layout) {
+    if (drawable.object->path().rfind("Grid/", 0) != 0) continue;
+    if (drawable.kind == engine::Drawable::Kind::ButtonLabel) {
+      const auto* button = static_cast<const engine::Button*>(drawable.component);
+      EXPECT_EQ(button->bindingName(), "LoadScene(Level " + button->label + ")")
+          << drawable.object->path();
+      shown.push_back(button->label);
+    }
+    EXPECT_NE(drawable.kind, engine::Drawable::Kind::Text)
+        << drawable.object->path() << ": a second text on a checkpoint button";
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "6", "9", "12", "15", "18", "21", "24",
+                                             "27", "30", "33", "36", "39"}));
 }
 
 TEST(LevelSelect, BackGoesToTheMenuAtOnceWithoutTheLoadingPanel) {
