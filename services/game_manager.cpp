@@ -5,9 +5,9 @@
 namespace game::services {
 
 void GameManager::Init() {
-  // The count is stored before the prompt is consulted: the first start passes 1.
-  std::int32_t launches = engine().prefs().getInt(kCounterKey, 0) + 1;
-  engine().prefs().setInt(kCounterKey, launches);
+  // The count is stored before the prompt is consulted: the first launch passes 1.
+  std::int32_t launches = engine().prefs().getInt(kCounterKey, 0);
+  if (engine().firstInRun(kCounterKey)) engine().prefs().setInt(kCounterKey, ++launches);
   if (auto* prompt = ratingPrompt.get()) prompt->initialize(launches);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The launch counter: each start of its scene counts one launch and hands the count to the
-// rating prompt.
+// The launch counter: the first start of its scene in a run of the program counts one launch;
+// every start of it hands the count to the rating prompt. Coming back to the menu is not a
+// launch.
 #include <string_view>
 
 #include "engine/core/component.h"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/core/clock.h"
@@ -87,6 +89,10 @@ class Engine {
   // Scenes started so far (the first one counts).
   int scenesStarted() const { return scenesStarted_; }
 
+  // True the first time `mark` is asked about in this engine's life, which is one run of the
+  // program: for what happens once per start of the program rather than once per scene.
+  bool firstInRun(std::string_view mark) { return marks_.emplace(mark).second; }
+
  private:
   void enterScene(Scene& scene);
   void leaveScene(Scene& scene);
@@ -109,6 +115,7 @@ class Engine {
   std::vector<std::function<void(Engine&)>> latePhases_;
   std::vector<std::function<void(Scene&)>> enteredHooks_;
   int scenesStarted_ = 0;
+  std::set<std::string, std::less<>> marks_;
   bool shutDown_ = false;
 };
 

@@ -27,6 +27,24 @@ TEST(LaunchCounter, TheFirstStartCountsOneAndHandsItOn) {
   EXPECT_FALSE(panelShown(game, "Rating/FeedbackPanel"));
 }
 
+// Levels, Back, Levels, Back: the menu starts three times in one run of the program, which is
+// one launch, so a fresh profile is not asked to rate a game it has not played.
+TEST(LaunchCounter, ComingBackToTheMenuIsNotALaunch) {
+  GameHarness game;
+  startMenu(game);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(game.press("LoadScene(Level Select)"));
+    ASSERT_TRUE(game.runUntilScenesStarted(1));
+    ASSERT_TRUE(game.press("LoadNextScene(Start Menu)"));
+    ASSERT_TRUE(game.runUntilScenesStarted(1));
+  }
+  EXPECT_EQ(game.prefs().getInt("gameOpenCounter", 0), 1);
+  EXPECT_EQ(game.events("prefs_set", {{"key", "gameOpenCounter"}}).size(), 1u);
+  EXPECT_EQ(game.events("prefs_get", {{"key", "remindRating"}}).size(), 3u)
+      << "the prompt is still consulted on every start of the menu";
+  EXPECT_FALSE(panelShown(game, "Rating/RatingPanel"));
+}
+
 TEST(LaunchCounter, ThePromptAsksFromTheThirdStartUntilThePlayerRates) {
   engine::MemoryPreferenceStore carried;  // one store across the starts
   auto launch = [&](auto&& check) {
