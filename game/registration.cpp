@@ -3,6 +3,7 @@
 #include "audio/sounds_ctrl.h"
 #include "engine/components/register_engine_components.h"
 #include "levels/all_levels.h"
+#include "levels/panel_countdown.h"
 #include "progress/start_game.h"
 #include "progress/unlock_levels.h"
 #include "scenes/load_levels_ctrl.h"
@@ -28,6 +29,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
   services::registerRatingPrompt(registry);
   services::registerGameManager(registry);
   levels::registerLevelControllers(registry);
+  levels::registerPanelCountdown(registry);
 }
 
 }  // namespace game

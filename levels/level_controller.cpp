@@ -1,5 +1,7 @@
 #include "levels/level_controller.h"
 
+#include <algorithm>
+
 namespace game::levels {
 
 using engine::FieldKind;
@@ -94,6 +96,13 @@ void LevelController::start(std::uint16_t routine) {
 void LevelController::arm(bool connectivityToo) {
   value<bool>(roster::timerOn) = true;
   value<bool>(roster::internetTimerOn) = connectivityToo;
+}
+
+std::optional<float> LevelController::panelDueIn() const {
+  if (!std::get<bool>(values_[roster::timerOn]) || type_.frame().whenPanelDue.empty()) {
+    return std::nullopt;
+  }
+  return std::max(std::get<float>(values_[roster::panelTime]), 0.0f);
 }
 
 engine::Routine LevelController::run(const RoutineTable& routine) {

@@ -5,6 +5,7 @@
 // second does; each answer button starts a stage-table routine; checkpoint levels write their
 // unlock score when the scene is left.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class LevelController final : public engine::Component {
   std::int32_t& nextSceneIndex();
   void start(std::uint16_t routine);
   void arm(bool connectivityToo);
+  // Seconds until the panel countdown brings the answer panel up, while it runs and will;
+  // nothing otherwise (not armed, elapsed, or a level whose panel comes another way).
+  std::optional<float> panelDueIn() const;
   // A single-instance service the tables call; the scene check makes sure the scene has one.
   template <class T>
   T& service(const ActionSource& source, std::string_view what) const;

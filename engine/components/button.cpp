@@ -9,6 +9,17 @@ void Button::onFrame() {
   const Clock& clock = engine().clock();
   if (lastShownFrame_ + 1 != clock.frame()) shownSince_ = clock.gameTime();
   lastShownFrame_ = clock.frame();
+  showChosenMark();
+}
+
+void Button::showChosenMark() {
+  GameObject* mark = chosenMark.get();
+  if (!mark) return;
+  // Made pressable again after being locked: the choice is over.
+  if (chosen_ && !interactable) lockedSinceChosen_ = true;
+  if (lockedSinceChosen_ && interactable) chosen_ = lockedSinceChosen_ = false;
+  const bool shown = chosen_ && !interactable;
+  if (mark->activeSelf() != shown) mark->setActive(shown);
 }
 
 bool Button::clickable() const {
@@ -37,6 +48,7 @@ bool Button::click(std::string_view via) {
     return false;
   }
   engine().trace().emit("press", fields);
+  chosen_ = true;
   onClick.operation->invoke(*target, onClick.argument ? &*onClick.argument : nullptr);
   return true;
 }

@@ -25,6 +25,9 @@ class Button final : public Component {
   std::string labelColor = "#3a2f2a";
   // A keyboard key that presses it as a click would: "1", "Return", "Escape", "M", ...
   std::string key;
+  // Optional: an object shown while the button is locked after a click of it landed, so the
+  // player sees which of several buttons that lock together was the one picked.
+  ObjectRef chosenMark;
 
   void onFrame() override;
   bool clickable() const;
@@ -35,8 +38,12 @@ class Button final : public Component {
   std::string bindingName() const;
 
  private:
+  void showChosenMark();
+
   std::uint64_t lastShownFrame_ = 0;
   double shownSince_ = 0;
+  bool chosen_ = false;  // a click of it landed
+  bool lockedSinceChosen_ = false;
 };
 
 }  // namespace engine

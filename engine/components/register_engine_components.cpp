@@ -57,6 +57,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
       .field("labelColor", &Button::labelColor)
       .field("key", &Button::key)
       .field("clickableAfter", &Button::clickableAfter)
+      .field("chosenMark", &Button::chosenMark)
       .check([](const Button& button, SceneCheck& check) {
         checkColor("Button.labelColor", button.labelColor, check);
       });

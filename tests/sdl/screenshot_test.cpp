@@ -183,11 +183,7 @@ TEST_P(LevelScreenshots, ThePanelAndEachEndingAreDrawnInFull) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshots, ::testing::ValuesIn(everyLevel()),
                          [](const auto& shown) {
-                           std::string name = shown.param.scene;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
+                           return testing_support::testName(shown.param.scene);
                          });
 
 TEST_F(Screenshots, ASpriteThatCannotBeDrawnFailsTheShot) {

@@ -33,6 +33,46 @@ def answer_button():
     return s
 
 
+def answer_chosen():
+    """Marks the answer the player picked once the three lock: a thick primary rim round the
+    answer's face and a round picked-option mark on its corner, so the pick reads by shape as
+    well as by colour on a greyed panel. 920 x 230, centred on the answer (860 x 170) it marks."""
+    s = Sprite(920, 230)
+    # The answer's face sits at 30..890 x 33..175 here (its sprite's 0..860 x 3..145).
+    s.add(rect(18, 21, 884, 166, rx=60, fill="none", stroke=OUTLINE, stroke_width=22),
+          rect(18, 21, 884, 166, rx=60, fill="none", stroke=PRIMARY, stroke_width=12),
+          rect(34, 37, 852, 134, rx=46, fill="none", stroke=PRIMARY_LIGHT, stroke_width=4,
+               opacity=0.9))
+    # A filled round mark, as a picked option shows it: it says "this one", not right or wrong.
+    cx, cy = 860, 40
+    s.add(circle(cx, cy + 6, 34, fill=SHADOW, opacity=0.25),
+          circle(cx, cy, 34, fill=PRIMARY, stroke=OUTLINE, stroke_width=LINE),
+          circle(cx, cy, 15, fill=OUTLINE))
+    return s
+
+
+def stopwatch():
+    """The answer panel's countdown: a stopwatch face with room in its middle for the seconds
+    the scene writes there, a crown and a side button, 220 x 250."""
+    s = Sprite(220, 250)
+    cx, cy, r = 110, 140, 96
+    s.add(rect(92, 12, 36, 34, rx=8, fill=IRON_LIGHT, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+          rect(76, 4, 68, 22, rx=10, fill=PRIMARY, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+          g(rect(-14, -10, 28, 20, rx=6, fill=IRON_LIGHT, stroke=OUTLINE,
+                 stroke_width=LINE_DETAIL), transform="translate(182 62) rotate(45)"),
+          circle(cx, cy + 8, r, fill=SHADOW, opacity=0.25),
+          circle(cx, cy, r, fill=PRIMARY, stroke=OUTLINE, stroke_width=LINE),
+          circle(cx, cy, r - 20, fill=CREAM, stroke=OUTLINE, stroke_width=LINE_DETAIL))
+    for i in range(12):
+        angle = math.radians(30 * i)
+        inner, outer = (r - 36, r - 26) if i % 3 else (r - 40, r - 26)
+        s.add(path(f"M{cx + inner * math.sin(angle):.1f} {cy - inner * math.cos(angle):.1f} "
+                   f"L{cx + outer * math.sin(angle):.1f} {cy - outer * math.cos(angle):.1f}",
+                   fill="none", stroke=INK_SOFT, stroke_width=4, stroke_linecap="round"))
+    s.add(ellipse(cx - 40, cy - 62, 22, 10, fill=WHITE, opacity=0.6))
+    return s
+
+
 def level_tile():
     """A level-select tile: a square button; the number is the button's label."""
     s = Sprite(200, 210)
@@ -266,6 +306,8 @@ def sprites():
         "common/button_secondary": pill_button(560, 150, SECONDARY, SECONDARY_LIP, SECONDARY_LIGHT),
         "common/caption_plate": pill_button(480, 140, CREAM, CREAM_DARK, WHITE, lip_depth=8),
         "common/answer": answer_button(),
+        "common/answer_chosen": answer_chosen(),
+        "common/stopwatch": stopwatch(),
         "common/level_button": level_tile(),
         "common/speaker": round_button(speaker_icon(True)),
         "common/speaker_off": round_button(speaker_icon(False), face=CREAM_DARK),
