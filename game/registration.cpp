@@ -10,6 +10,7 @@
 #include "scenes/scene_loader.h"
 #include "scenes/type_writer_effect.h"
 #include "services/ad_placements.h"
+#include "services/ad_quiet_panel.h"
 #include "services/check_internet.h"
 #include "services/game_manager.h"
 #include "services/rating_prompt.h"
@@ -21,6 +22,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
   audio::registerSoundsCtrl(registry);
   services::registerCheckInternet(registry);
   services::registerAdPlacements(registry);
+  services::registerAdQuietPanel(registry);
   scenes::registerLoadLevelsCtrl(registry);
   scenes::registerSceneLoader(registry);
   scenes::registerTypeWriterEffect(registry);

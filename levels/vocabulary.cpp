@@ -15,6 +15,7 @@
 #include "levels/level_type.h"
 #include "scenes/load_levels_ctrl.h"
 #include "services/ad_placements.h"
+#include "services/ad_quiet_panel.h"
 #include "services/check_internet.h"
 
 namespace game::levels {
@@ -57,7 +58,13 @@ struct VisibilityMeaning {
   static std::string describe(const W& w) { return std::string(W::kWord) + " " + quoted(w.object); }
   static void compile(W& w, ScriptCompiler& c) { c.field(w.object, isShowable, "a scene object"); }
   static void run(const W& w, LevelController& level, const ActionSource&) {
-    if (auto* object = level.objectIn(w.object)) object->setActive(Shown);
+    auto* object = level.objectIn(w.object);
+    if (!object) return;
+    object->setActive(Shown);
+    // A panel that must not be covered by an ad says so the moment it is up.
+    if (auto* quiet = object->template get<services::AdQuietPanel>(); quiet && Shown) {
+      quiet->appeared();
+    }
   }
   static Json traced(const W& w, const LevelController&) {
     return {{"action", W::kWord}, {"field", w.object.text}};

@@ -96,6 +96,9 @@ bool TracedAds::isReady(AdKind kind, std::string_view unit) {
 
 void TracedAds::show(AdKind kind, std::string_view unit) {
   record(adCallName("show", kind), unit);
+  if (auto why = service_.declines(kind); why && trace_.enabled()) {
+    trace_.emit("ad", {{"call", adCallName("declined", kind)}, {"unit", unit}, {"reason", *why}});
+  }
   service_.show(kind, unit);
 }
 

@@ -41,18 +41,32 @@ class AdService {
   virtual std::optional<ShownAd> shownAd() const = 0;
   // The player closes the ad on screen; ignored when none is shown or it is not closable yet.
   virtual void close() = 0;
+
+  // A moment the player should see uninterrupted has begun (a success panel came up). What a
+  // service makes of it is its own rule; by default nothing.
+  virtual void quietMomentBegan() {}
+  // Why the service declines to show an ad of that kind now, by its own pacing rules, even
+  // with one loaded; nothing when it would show one.
+  virtual std::optional<std::string> declines(AdKind) const { return std::nullopt; }
 };
 
 // Serves the game's own house ads, needs no key and no network. A load completes after
 // `loadSeconds`; a shown ad closes itself after `autoCloseSeconds` when that is set (the
 // headless runs), or when the player closes it. A rewarded ad can be closed only after
 // `rewardedLockSeconds`.
+//
+// Interstitials are capped as ad networks cap them: at most one per `interstitialSpacing`
+// seconds of play (the service's clock, time with an ad on screen left out), and none in the
+// first `quietSeconds` of a quiet moment. Capped, it says no interstitial is ready and
+// declines to show one. Rewarded ads, which the player asks for, are not capped.
 class HouseAdService final : public AdService {
  public:
   struct Options {
     double loadSeconds = 0.5;
     std::optional<double> autoCloseSeconds;
     double rewardedLockSeconds = 5.0;
+    double interstitialSpacing = 90.0;
+    double quietSeconds = 2.0;
   };
   explicit HouseAdService(Options options);
 
@@ -65,6 +79,8 @@ class HouseAdService final : public AdService {
   void tick(double unscaledSeconds) override;
   std::optional<ShownAd> shownAd() const override;
   void close() override;
+  void quietMomentBegan() override;
+  std::optional<std::string> declines(AdKind kind) const override;
 
  private:
   struct Slot {
@@ -75,6 +91,9 @@ class HouseAdService final : public AdService {
   Options options_;
   std::map<std::pair<AdKind, std::string>, Slot> slots_;
   std::optional<ShownAd> shown_;
+  double playSeconds_ = 0;
+  std::optional<double> lastInterstitialAt_;
+  std::optional<double> quietSince_;
 };
 
 // Records every call; tests decide when loads complete and what is ready.

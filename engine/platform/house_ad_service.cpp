@@ -22,14 +22,15 @@ void HouseAdService::load(AdKind kind, std::string_view unit) {
 
 bool HouseAdService::isReady(AdKind kind, std::string_view unit) {
   const auto found = slots_.find({kind, std::string(unit)});
-  return found != slots_.end() && found->second.ready;
+  return found != slots_.end() && found->second.ready && !declines(kind);
 }
 
 void HouseAdService::show(AdKind kind, std::string_view unit) {
-  if (shown_) return;
+  if (shown_ || declines(kind)) return;
   const auto found = slots_.find({kind, std::string(unit)});
   if (found == slots_.end() || !found->second.ready) return;
   found->second.ready = false;
+  if (kind == AdKind::Interstitial) lastInterstitialAt_ = playSeconds_;
   const double closableAfter = kind == AdKind::Rewarded ? options_.rewardedLockSeconds : 0.0;
   shown_ = ShownAd{kind, std::string(unit), 0.0, closableAfter};
 }
@@ -43,7 +44,10 @@ void HouseAdService::tick(double unscaledSeconds) {
       slot.ready = true;
     }
   }
-  if (!shown_) return;
+  if (!shown_) {
+    playSeconds_ += unscaledSeconds;
+    return;
+  }
   shown_->elapsed += unscaledSeconds;
   // A headless run has no player to wait out the lock, so the timer closes it regardless.
   if (options_.autoCloseSeconds && shown_->elapsed >= *options_.autoCloseSeconds) shown_.reset();
@@ -55,6 +59,24 @@ std::optional<ShownAd> HouseAdService::shownAd() const {
 
 void HouseAdService::close() {
   if (shown_ && shown_->elapsed >= shown_->closableAfter) shown_.reset();
+}
+
+void HouseAdService::quietMomentBegan() {
+  quietSince_ = playSeconds_;
+}
+
+std::optional<std::string> HouseAdService::declines(AdKind kind) const {
+  if (kind != AdKind::Interstitial) return std::nullopt;
+  // A hair of slack, so that a wait the game counts in frames lands on the rule's edge.
+  constexpr double kSlack = 1e-6;
+  if (quietSince_ && playSeconds_ - *quietSince_ + kSlack < options_.quietSeconds) {
+    return "quiet moment";
+  }
+  if (lastInterstitialAt_ &&
+      playSeconds_ - *lastInterstitialAt_ + kSlack < options_.interstitialSpacing) {
+    return "shown recently";
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

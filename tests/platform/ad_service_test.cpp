@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ TEST(AdCallName, NamesEachCallAndKind) {
       {"ready", AdKind::Rewarded, "rewarded_ready"},
       {"show", AdKind::Interstitial, "show_interstitial"},
       {"show", AdKind::Rewarded, "show_rewarded"},
+      {"declined", AdKind::Interstitial, "interstitial_declined"},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::adCallName(c.verb, c.kind), c.expected);
 }
@@ -119,6 +121,53 @@ TEST(HouseAds, SecondShowWhileOneIsOnScreenIsIgnored) {
   ASSERT_TRUE(ads.shownAd());
   EXPECT_EQ(ads.shownAd()->kind, AdKind::Interstitial);
   EXPECT_TRUE(ads.isReady(AdKind::Rewarded, "revive"));
+}
+
+// The house cap on interstitials: one per 90 s of play (time with an ad on screen left out),
+// none in a quiet moment's first two seconds; capped, none is ready and none shows. Rewarded
+// ads, which the player asks for, are never capped.
+TEST(HouseAds, InterstitialsAreCappedAsAdNetworksCapThem) {
+  struct Case {
+    const char* name;
+    double shownBefore;  // seconds of play since an interstitial was shown; < 0: none yet
+    double quietFor;     // seconds since a quiet moment began; < 0: none
+    const char* declined;
+  };
+  const std::vector<Case> cases = {
+      {"the first one", -1, -1, nullptr},
+      {"89.5 s after the last", 89.5, -1, "shown recently"},
+      {"90 s after the last", 90, -1, nullptr},
+      {"a quiet moment's first 1.5 s", -1, 1.5, "quiet moment"},
+      {"a quiet moment 2 s on", -1, 2, nullptr},
+      {"both, the quiet moment first", 10, 0.5, "quiet moment"},
+  };
+  for (const auto& c : cases) {
+    HouseAdService ads(houseOptions());  // closes only when told to
+    if (c.shownBefore >= 0) {
+      ads.load(AdKind::Interstitial, "menu");
+      ads.tick(0.5);
+      ads.show(AdKind::Interstitial, "menu");
+      ads.tick(30);  // on screen: not play
+      ads.close();
+    }
+    ads.load(AdKind::Interstitial, "menu");
+    ads.load(AdKind::Rewarded, "revive");
+    ads.tick(0.5);
+    // Play since the last interstitial: the half second of loading, then the rest.
+    double rest = c.shownBefore >= 0 ? c.shownBefore - 0.5 : 0;
+    ads.tick(c.quietFor >= 0 ? std::max(rest - c.quietFor, 0.0) : rest);
+    if (c.quietFor >= 0) {
+      ads.quietMomentBegan();
+      ads.tick(c.quietFor);
+    }
+    auto declined = ads.declines(AdKind::Interstitial);
+    EXPECT_EQ(declined.value_or(""), c.declined ? c.declined : "") << c.name;
+    EXPECT_EQ(ads.isReady(AdKind::Interstitial, "menu"), c.declined == nullptr) << c.name;
+    EXPECT_FALSE(ads.declines(AdKind::Rewarded)) << c.name;
+    EXPECT_TRUE(ads.isReady(AdKind::Rewarded, "revive")) << c.name;
+    ads.show(AdKind::Interstitial, "menu");
+    EXPECT_EQ(ads.shownAd().has_value(), c.declined == nullptr) << c.name;
+  }
 }
 
 TEST(RecordingAds, RecordsCallsInOrderButNeverTheKey) {

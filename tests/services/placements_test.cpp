@@ -41,6 +41,35 @@ TEST(AdPlacements, RegisterAndStartTheServiceWhenCreatedAndAgainInTheReloadedSce
   EXPECT_EQ(again, kRegistration);
 }
 
+// The house ads' cap on a played run: the placements call as always, and the service answers.
+// Two game overs in a row show one interstitial; the success panel is never covered.
+TEST(AdPlacements, HouseInterstitialsAreCappedOnAPlayedRun) {
+  GameHarness twice;
+  twice.start("Level 1");
+  ASSERT_TRUE(twice.press("Shoot"));
+  ASSERT_TRUE(twice.runUntilScenesStarted(1));
+  ASSERT_TRUE(twice.press("Shoot"));
+  ASSERT_TRUE(twice.runUntilScenesStarted(1));
+  auto shows = twice.events("ad", {{"call", "show_interstitial"}});
+  auto declined = twice.events("ad", {{"call", "interstitial_declined"}});
+  ASSERT_EQ(shows.size(), 2u) << "the level script asks at each game over";
+  ASSERT_EQ(declined.size(), 1u);
+  EXPECT_EQ(declined[0]["reason"], "shown recently");
+  EXPECT_EQ(declined[0]["t"], shows[1]["t"]);
+
+  GameHarness solved;
+  solved.start("Level 1");
+  ASSERT_TRUE(solved.press("Saw"));
+  ASSERT_TRUE(solved.runFor(20));
+  auto success = solved.find("action", {{"action", "show"}, {"field", "success"}});
+  auto show = solved.find("ad", {{"call", "show_interstitial"}});
+  ASSERT_TRUE(success && show);
+  ASSERT_LT(solved.trace()[*show]["t"].get<double>() - solved.trace()[*success]["t"].get<double>(),
+            2.0);
+  EXPECT_EQ(solved.events("ad", {{"call", "interstitial_ready"}})[0]["ready"], false);
+  EXPECT_EQ(solved.events("ad", {{"call", "interstitial_declined"}})[0]["reason"], "quiet moment");
+}
+
 TEST(AdPlacements, ASecondPlacementOfOneKindWhileTheFirstLivesTouchesNothing) {
   engine::AssetCatalog catalog = testing_support::shippedAssets();
   catalog.addScene("Twice", {"twice.json", {}, R"({"objects": [
