@@ -21,6 +21,7 @@ struct ShownAd {
   std::string unit;
   double elapsed = 0;        // unscaled seconds on screen
   double closableAfter = 0;  // the player may close it once elapsed reaches this
+  std::size_t card = 0;      // which of the house cards, counting the service's shows
 };
 
 class AdService {
@@ -91,6 +92,7 @@ class HouseAdService final : public AdService {
   Options options_;
   std::map<std::pair<AdKind, std::string>, Slot> slots_;
   std::optional<ShownAd> shown_;
+  std::size_t shows_ = 0;
   double playSeconds_ = 0;
   std::optional<double> lastInterstitialAt_;
   std::optional<double> quietSince_;

@@ -32,7 +32,7 @@ void HouseAdService::show(AdKind kind, std::string_view unit) {
   found->second.ready = false;
   if (kind == AdKind::Interstitial) lastInterstitialAt_ = playSeconds_;
   const double closableAfter = kind == AdKind::Rewarded ? options_.rewardedLockSeconds : 0.0;
-  shown_ = ShownAd{kind, std::string(unit), 0.0, closableAfter};
+  shown_ = ShownAd{kind, std::string(unit), 0.0, closableAfter, shows_++};
 }
 
 void HouseAdService::tick(double unscaledSeconds) {

@@ -158,6 +158,25 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
       catalog.overlays_.emplace(role, sprite.get<std::string>());
     }
   }
+  if (manifest.contains("houseCards")) {
+    const auto& cards = manifest["houseCards"];
+    if (!cards.is_array()) throw manifestError("/houseCards", "expected a list of cards");
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const auto& card = cards[i];
+      const std::string where = "/houseCards/" + std::to_string(i);
+      auto text = [&](const char* key) {
+        if (!card.is_object() || !card.contains(key) || !card[key].is_string()) {
+          throw manifestError(where + "/" + key, "expected a text");
+        }
+        return card[key].get<std::string>();
+      };
+      AssetCatalog::HouseCard read{text("sprite"), text("title"), text("text")};
+      if (!catalog.hasSprite(read.sprite)) {
+        throw manifestError(where + "/sprite", "expected the id of a sprite of the assets");
+      }
+      catalog.houseCards_.push_back(std::move(read));
+    }
+  }
 
   if (manifest.contains("clips")) {
     auto file = insideRoot(root, manifest["clips"], "/clips");

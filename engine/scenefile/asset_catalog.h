@@ -55,6 +55,13 @@ class AssetCatalog {
   std::optional<Vec2> spriteSize(std::string_view id) const;
   // Art the engine draws itself (the house ad's card, say), by role: "houseAd" -> sprite id.
   std::optional<std::string> overlaySprite(std::string_view role) const;
+  // The house ads' cards, shown in turn: a picture and the words set over it.
+  struct HouseCard {
+    std::string sprite;
+    std::string title;
+    std::string text;
+  };
+  const std::vector<HouseCard>& houseCards() const { return houseCards_; }
   bool hasClip(std::string_view id) const { return clips_.contains(id); }
   const nlohmann::json* clipRecipe(std::string_view id) const;
   // A recorded file that replaces a clip's recipe, when the sounds folder has one.
@@ -75,6 +82,7 @@ class AssetCatalog {
   std::map<std::string, nlohmann::json, std::less<>> clips_;
   std::map<std::string, std::filesystem::path, std::less<>> clipFiles_;
   std::map<std::string, std::string, std::less<>> overlays_;
+  std::vector<HouseCard> houseCards_;
   struct SizeCache;
   std::shared_ptr<SizeCache> sizes_;
 };

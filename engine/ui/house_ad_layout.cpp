@@ -17,7 +17,15 @@ HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize) {
     int left = static_cast<int>(std::ceil(ad.closableAfter - ad.elapsed));
     text = "Reward in " + std::to_string(left);
   }
-  return {card, close, text, closable};
+  // The words sit in the card's upper band, which the cards leave plain for them.
+  float top = card.center.y - size.y / 2;
+  return {card,
+          close,
+          text,
+          closable,
+          {card.center.x, top + size.y * 0.11f},
+          {card.center.x, top + size.y * 0.22f},
+          size.x * 0.84f};
 }
 
 HouseAdCard houseAdCard(const AssetCatalog& catalog) {
@@ -25,6 +33,27 @@ HouseAdCard houseAdCard(const AssetCatalog& catalog) {
   auto sprite = catalog.overlaySprite("houseAd");
   Vec2 size = sprite ? catalog.spriteSize(*sprite).value_or(kPlainCard) : kPlainCard;
   return {sprite, size};
+}
+
+namespace {
+const AssetCatalog::HouseCard* cardFor(const AssetCatalog& catalog, const ShownAd& ad) {
+  const auto& cards = catalog.houseCards();
+  if (cards.empty()) return nullptr;
+  return &cards[ad.card % cards.size()];
+}
+}  // namespace
+
+HouseAdCard houseAdCard(const AssetCatalog& catalog, const ShownAd& ad) {
+  const auto* card = cardFor(catalog, ad);
+  if (!card) return houseAdCard(catalog);
+  constexpr Vec2 kPlainCard{900, 1400};
+  return {card->sprite, catalog.spriteSize(card->sprite).value_or(kPlainCard)};
+}
+
+HouseAdWords houseAdWords(const AssetCatalog& catalog, const ShownAd& ad) {
+  const auto* card = cardFor(catalog, ad);
+  if (!card) return {};
+  return {card->title, card->text};
 }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ struct HouseAdLayout {
   CanvasRect close;
   std::string closeText;  // "Close", or the seconds left before a rewarded ad can be closed
   bool closable;
+  // Where the card's words go: the title and, below it, the text wrapped to `textWidth`.
+  Vec2 titleAt;
+  Vec2 textAt;
+  float textWidth = 0;
 };
 
 // `cardSize` is the card sprite's natural size.
@@ -34,5 +38,13 @@ struct HouseAdCard {
   Vec2 size;
 };
 HouseAdCard houseAdCard(const AssetCatalog& catalog);
+// The card for the ad on screen: the assets' house cards in turn, one a show, with their words;
+// without any, the "houseAd" overlay and no words.
+struct HouseAdWords {
+  std::string title;
+  std::string text;
+};
+HouseAdCard houseAdCard(const AssetCatalog& catalog, const ShownAd& ad);
+HouseAdWords houseAdWords(const AssetCatalog& catalog, const ShownAd& ad);
 
 }  // namespace engine

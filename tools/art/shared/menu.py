@@ -1,12 +1,11 @@
 """The menus' art: the sunburst backdrop, the drawn title, the mascot at his window, the
-"on its way" sign for levels still being built, and the house ad's card."""
+"on its way" sign for levels still being built, and the house ads' cards."""
 import math
 
 from characters.skins import skin
-from props import hand
 from draw.lettering import word, word_width
 from draw.palette import *  # noqa: F401,F403
-from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, linear, radial
+from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, radial
 from shared.ui import star_points
 from scenery import walls
 
@@ -109,43 +108,63 @@ def on_its_way():
     return s
 
 
-def house_card():
-    """The game's own full-screen ad, 900 x 1400: the title, the cell, the three answers
-    (each shown by its prop), and stars. The engine may set words over it."""
+def _card(face, lip):
+    """A house card, 900 x 1400: a cream panel with a coloured band round its picture. The
+    upper third stays plain for the title and text the engine sets over it."""
     s = Sprite(900, 1400)
-    # Box-relative, so the game draws it flat in its last colour: the card's look as it is.
-    s.gradient(linear("cardSky", 0, 0, 0, 1, [(0, "#4aa3df"), (1, "#2f6f9f")],
-                      units="objectBoundingBox"))
     s.add(rect(12, 24, 876, 1366, rx=60, fill=SHADOW, opacity=0.35),
-          rect(6, 6, 888, 1370, rx=60, fill="url(#cardSky)", stroke=OUTLINE,
-               stroke_width=LINE_HEAVY + 2),
-          g(sunburst(450, 560, 20, 900, WHITE, 0.09)))
-    s.add(g(*title().body, transform="translate(90 40) scale(0.8)"))
-    # The scene: the player behind bars on the left, the cop laughing on the right.
-    scene = Sprite(760, 520)
-    scene.add(rect(0, 0, 760, 520, rx=36, fill=CELL_WALL, stroke=OUTLINE, stroke_width=LINE))
-    prisoner = skin("player").figure(300, 480, (150, 245), face="worried")
-    cop = skin("cop").figure(340, 520, (170, 265), face="laugh",
-                             rotations={"ArmL": 20, "ArmR": -20})
-    scene.add(g(*prisoner.body, transform="translate(70 60) scale(0.9)"),
-              rect(30, 40, 420, 26, rx=8, fill=IRON, stroke=OUTLINE, stroke_width=LINE_DETAIL),
-              _bars(60, 430, 40, 500, 74),
-              rect(30, 478, 420, 26, rx=8, fill=IRON, stroke=OUTLINE, stroke_width=LINE_DETAIL),
-              g(*cop.body, transform="translate(470 40) scale(0.88)"))
-    s.add(g(*scene.body, transform="translate(70 396)"))
-    # Three answer pills, each marked by its prop instead of a word.
-    icons = [hand.saw(), hand.laser_gun(), hand.phone()]
-    scales = [0.8, 0.85, 0.7]
-    offsets = [(-70, -2), (-40, 20), (0, 0)]
-    for i, (icon, scale, (ox, oy)) in enumerate(zip(icons, scales, offsets)):
-        y = 930 + i * 118
-        s.add(rect(150, y + 10, 600, 96, rx=40, fill=SECONDARY_LIP, stroke=OUTLINE,
-                   stroke_width=LINE),
-              rect(150, y, 600, 96, rx=40, fill=CREAM, stroke=OUTLINE, stroke_width=LINE),
-              circle(210, y + 48, 32, fill=ACCENT, stroke=OUTLINE, stroke_width=LINE_DETAIL),
-              g(icon, transform=f"translate({450 + ox} {y + 48 + oy}) scale({scale})"))
-    s.add(g(*[polygon(star_points(270 + 90 * i, 1310, 36, 16), fill=GOLD, stroke=OUTLINE,
-                      stroke_width=LINE_DETAIL, stroke_linejoin="round") for i in range(5)]))
+          rect(6, 6, 888, 1370, rx=60, fill=CREAM, stroke=OUTLINE, stroke_width=LINE_HEAVY + 2),
+          rect(30, 30, 840, 1322, rx=44, fill="none", stroke=CREAM_DARK, stroke_width=6),
+          rect(60, 470, 780, 840, rx=40, fill=face, stroke=OUTLINE, stroke_width=LINE),
+          rect(60, 1250, 780, 60, rx=30, fill=lip, opacity=0.6),
+          g(sunburst(450, 880, 18, 600, WHITE, 0.12)))
+    return s
+
+
+def card_rate():
+    """Rate us: the player's happy head under five gold stars."""
+    s = _card(SECONDARY, SECONDARY_LIP)
+    s.add(g(*skin("player").head_and_face("happy"), transform="translate(290 560) scale(1.45)"))
+    s.add(*[polygon(star_points(210 + 120 * i, 1150, 52, 23), fill=GOLD, stroke=OUTLINE,
+                    stroke_width=LINE_DETAIL + 1, stroke_linejoin="round") for i in range(5)])
+    return s
+
+
+def card_mute():
+    """The mute tip: a big speaker button struck quiet, and the M key beside it."""
+    from shared.ui import round_button, speaker_icon
+    s = _card(PRIMARY_LIGHT, PRIMARY_LIP)
+    speaker = round_button(speaker_icon(False))
+    s.add(g(*speaker.body, transform="translate(130 640) scale(2.6)"))
+    # The M key: a keycap with the letter drawn in strokes.
+    s.add(rect(530, 690, 240, 250, rx=36, fill=SHADOW, opacity=0.25),
+          rect(520, 670, 240, 250, rx=36, fill=STONE_LIGHT, stroke=OUTLINE, stroke_width=LINE),
+          rect(540, 684, 200, 190, rx=26, fill=WHITE, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+          path("M580 840 L580 720 L640 790 L700 720 L700 840", fill="none", stroke=OUTLINE,
+               stroke_width=22, stroke_linecap="round", stroke_linejoin="round"))
+    return s
+
+
+def card_levels():
+    """The level select: a grid of tiles, the first ones open, the rest locked."""
+    from shared.ui import level_tile, padlock
+    s = _card(SAND, SAND_DARK)
+    tile = level_tile()
+    lock = padlock()
+    for row in range(3):
+        for col in range(3):
+            x, y = 150 + col * 210, 560 + row * 220
+            s.add(g(*tile.body, transform=f"translate({x} {y})"))
+            if row * 3 + col >= 4:
+                s.add(rect(x + 10, y + 12, 180, 168, rx=40, fill=SHADOW, opacity=0.35),
+                      g(*lock.body, transform=f"translate({x + 55} {y + 40})"))
+    return s
+
+
+def card_soon():
+    """Coming soon: the roadworks barrier of a level still being built."""
+    s = _card(SECONDARY_LIGHT, SECONDARY_LIP)
+    s.add(g(*on_its_way().body, transform="translate(70 620)"))
     return s
 
 
@@ -156,5 +175,8 @@ def sprites():
         "menu/title": title(),
         "menu/mascot": mascot(),
         "menu/on_its_way": on_its_way(),
-        "ads/house_card": house_card(),
+        "ads/card_rate": card_rate(),
+        "ads/card_mute": card_mute(),
+        "ads/card_levels": card_levels(),
+        "ads/card_soon": card_soon(),
     }
