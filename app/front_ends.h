@@ -1,5 +1,7 @@
 #pragma once
 // The ways to run the game. Each returns the process's exit status.
+#include <filesystem>
+
 #include "app/options.h"
 #include "engine/scenefile/asset_catalog.h"
 
@@ -18,5 +20,7 @@ int runAutoplay(const Options& options, const engine::AssetCatalog& catalog);
 int runWindowed(const Options& options, const engine::AssetCatalog& catalog);
 // The scene at a game time, headless, drawn to a PNG file.
 int runScreenshot(const Options& options, const engine::AssetCatalog& catalog);
+// Every clip of the sound catalogue as a WAV file named after its cue, into `folder`.
+int exportSounds(const engine::AssetCatalog& catalog, const std::filesystem::path& folder);
 
 }  // namespace app

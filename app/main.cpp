@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options.listScenes) return listScenes(catalog);
+  if (options.exportSounds) return app::exportSounds(catalog, *options.exportSounds);
   if (options.screenshot) return app::runScreenshot(options, catalog);
   if (options.autoplay) return app::runAutoplay(options, catalog);
   if (options.headless) return app::runHeadless(options, catalog);

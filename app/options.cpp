@@ -23,6 +23,7 @@ usage:
     tightspot [--fullscreen]        play in a window (F11 switches fullscreen)
   tightspot --list-scenes         the build list: index, scene, level controller
   tightspot --print-level NAME|all  a level script's tables (NAME: "Levelctrl_1")
+  tightspot --export-sounds DIR   every sound as a WAV file named after its cue, into DIR
   tightspot --headless [--scene NAME] [--press OP[@T]]... [--until T] [--dt S]
                         [--network offline|carrier|lan] [--prefs PATH] [--trace FILE|-]
   tightspot --scene NAME --screenshot FILE.png --at T [--press OP@T]... [--size WxH]
@@ -91,6 +92,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       options.listScenes = true;
     } else if (arg == "--print-level") {
       if (auto text = value()) options.printLevel = *text;
+    } else if (arg == "--export-sounds") {
+      if (auto text = value()) options.exportSounds = *text;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--scene") {

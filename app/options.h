@@ -15,7 +15,8 @@ struct Options {
   bool headless = false;
   std::optional<game::AutoplayMode> autoplay;  // headless, choosing the answers itself
   bool listScenes = false;
-  std::optional<std::string> printLevel;  // a level controller's name, or "all"
+  std::optional<std::string> printLevel;              // a level controller's name, or "all"
+  std::optional<std::filesystem::path> exportSounds;  // a folder for every clip as a WAV
   bool help = false;
   std::optional<std::string> scene;
   std::vector<engine::Press> presses;

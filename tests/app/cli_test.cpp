@@ -1,10 +1,12 @@
 // The command line as other tools use it: the build list and the shape of the trace.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "audio/cue_catalogue.h"
 #include "tests/support/run_binary.h"
 
 namespace {
@@ -54,6 +56,25 @@ TEST_F(Cli, EveryTraceLineStartsWithTimeFrameSceneAndEvent) {
   int starts = 0;
   for (const auto& event : events) starts += event["event"] == "scene_start" ? 1 : 0;
   EXPECT_EQ(starts, 2);  // the level, and the level again after the wrong answer
+}
+
+// Every cue's clip as a WAV file named after the cue, as the game would play it; a folder
+// that cannot be made is an error.
+TEST_F(Cli, ExportsEverySoundAsAWavNamedAfterItsCue) {
+  auto folder = scratch.path() / "sounds";
+  ASSERT_EQ(run("--export-sounds '" + folder.string() + "'").status, 0);
+  for (const auto& cue : game::audio::allCues()) {
+    auto file = folder / (std::string(cue.name) + ".wav");
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    char header[12] = {};
+    in.read(header, sizeof header);
+    EXPECT_EQ(std::string(header, 4), "RIFF") << cue.name;
+    EXPECT_EQ(std::string(header + 8, 4), "WAVE") << cue.name;
+    EXPECT_GT(std::filesystem::file_size(file), 1000u) << cue.name << " holds next to nothing";
+  }
+  std::ofstream(scratch.path() / "taken") << "a file, not a folder";
+  EXPECT_EQ(run("--export-sounds '" + (scratch.path() / "taken").string() + "'").status, 1);
 }
 
 TEST_F(Cli, ABadOptionIsRefusedWithUsage) {
