@@ -6,6 +6,7 @@
 
 #include "app/front_ends.h"
 #include "app/options.h"
+#include "engine/platform/installed_data.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_builder.h"
 #include "game/game_setup.h"
@@ -14,9 +15,14 @@
 
 namespace {
 
+// --assets, else TIGHTSPOT_ASSETS, else the assets installed with the binary, else the
+// source tree's (a binary run from its build folder).
 std::filesystem::path assetsFolder(const app::Options& options) {
   if (options.assets) return *options.assets;
   if (const char* fromEnv = std::getenv("TIGHTSPOT_ASSETS"); fromEnv && *fromEnv) return fromEnv;
+  if (auto installed = engine::installedData(TIGHTSPOT_INSTALLED_ASSETS, "manifest.json")) {
+    return *installed;
+  }
   return TIGHTSPOT_ASSETS_DIR;
 }
 
