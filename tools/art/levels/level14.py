@@ -12,13 +12,13 @@ from props import hand
 from scenery import sky, walls
 from shared.props import prop_sprite
 
-HORIZON = 450                       # where the fields beyond the wall meet the sky
-WALL_TOP = 580
+HORIZON = 430                       # where the fields beyond the wall meet the sky
+WALL_TOP = 610
 YARD_Y = 1180                       # the foot of the wall, where the yard begins
-DOOR = (560, 640, 800, 1180)        # the steel door: left, top, right, bottom
-READER = (880, 960)                 # the card reader's middle
+DOOR = (600, 650, 840, 1180)        # the steel door: left, top, right, bottom
+READER = (510, 980)                 # the card reader's middle
 SOLES_Y = 1290                      # the player's soles, standing in the yard
-HOLE_X = 380                        # the player digs where he stands
+HOLE_X = 300                        # the player digs where he stands
 
 YARD = "#a97c52"
 YARD_DARK = "#8f6541"
@@ -195,37 +195,43 @@ def door_open():
           polygon([(ax0 + 40, ay0 + 100), (ax0 - 10, ay0 + 360), (ax0 + 90, ay0 + 360)],
                   fill=LAMP_GLOW, opacity=0.5),
           rect(ax0, ay0, w, ay1 - ay0, fill="none", stroke=OUTLINE, stroke_width=LINE))
-    # The leaf, swung open towards the viewer on its left hinges: seen edge-on, narrow.
-    s.add(path(f"M{ax0} {ay0} L{ax0 - 90} {ay0 - 30} L{ax0 - 90} {ay1 + 34} L{ax0} {ay1} Z",
+    # The leaf, swung open towards the viewer on its right hinges: seen edge-on, narrow.
+    s.add(path(f"M{ax1} {ay0} L{ax1 + 90} {ay0 - 30} L{ax1 + 90} {ay1 + 34} L{ax1} {ay1} Z",
                fill=DOOR_STEEL, stroke=OUTLINE, stroke_width=LINE, stroke_linejoin="round"),
-          path(f"M{ax0 - 70} {ay0 - 10} L{ax0 - 70} {ay1 + 18}", stroke=DOOR_STEEL_LIGHT,
+          path(f"M{ax1 + 70} {ay0 - 10} L{ax1 + 70} {ay1 + 18}", stroke=DOOR_STEEL_LIGHT,
                stroke_width=8, stroke_linecap="round"))
     # The reader's light, now green, drawn over the red one.
     rx, ry = at(*READER)
-    if rx < 440:
-        s.add(circle(rx, ry + 34, 9, fill=SUCCESS, stroke=OUTLINE, stroke_width=3))
+    s.add(circle(rx, ry + 34, 9, fill=SUCCESS, stroke=OUTLINE, stroke_width=3),
+          circle(rx - 3, ry + 31, 3, fill=WHITE, opacity=0.7))
     return s
 
 
 def hole_back():
-    """The pit the player digs, seen from the front: dark earth inside, its far rim, and the
-    heap of earth thrown up beside it. 520 x 300, the pit's middle at (260, 170)."""
+    """The pit the player digs, seen from the front: dark earth inside and its far rim.
+    520 x 300, the pit's middle at (260, 170)."""
     s = Sprite(520, 300)
-    s.add(ellipse(430, 190, 90, 60, fill=YARD_DARK, stroke=OUTLINE, stroke_width=LINE),
-          ellipse(410, 170, 60, 34, fill=YARD_LIGHT, opacity=0.6),
-          *[g(hand.dirt_clod(r), transform=translate(x, y)) for x, y, r in
-            ((400, 150, 16), (455, 170, 13), (470, 215, 15), (390, 222, 12))],
-          ellipse(260, 170, 170, 62, fill=PIT, stroke=OUTLINE, stroke_width=LINE),
+    s.add(ellipse(260, 170, 170, 62, fill=PIT, stroke=OUTLINE, stroke_width=LINE),
           path("M100 160 Q260 100 420 160", fill="none", stroke=YARD_DARK, stroke_width=14,
                stroke_linecap="round"))
     return s
 
 
+def heap():
+    """The earth thrown up beside the pit, with a few clods on it; its middle is its foot."""
+    s = Sprite(200, 140)
+    s.add(ellipse(100, 90, 90, 46, fill=YARD_DARK, stroke=OUTLINE, stroke_width=LINE),
+          ellipse(80, 74, 56, 22, fill=YARD_LIGHT, opacity=0.6),
+          *[g(hand.dirt_clod(r), transform=translate(x, y)) for x, y, r in
+            ((70, 56, 16), (125, 70, 13), (140, 110, 15), (60, 112, 12))])
+    return s
+
+
 def hole_front():
     """The earth in front of the pit: its near lip, and the yard below it, which hides whoever
-    is down in the pit. 520 x 760, the pit's middle at (260, 170) as in the back."""
-    s = Sprite(520, 760)
-    s.add(path("M0 170 L90 170 Q260 262 430 170 L520 170 L520 760 L0 760 Z", fill=YARD),
+    is down in the pit. 520 x 900, the pit's middle at (260, 170) as in the back."""
+    s = Sprite(520, 900)
+    s.add(path("M0 170 L90 170 Q260 262 430 170 L520 170 L520 900 L0 900 Z", fill=YARD),
           path("M90 170 Q260 262 430 170", fill="none", stroke=OUTLINE, stroke_width=LINE,
                stroke_linecap="round"),
           path("M130 200 Q260 246 390 200", fill="none", stroke=YARD_LIGHT, stroke_width=8,
@@ -246,13 +252,14 @@ def space():
     """Far above the yard: black space and stars, the Earth's blue curve below."""
     s = Sprite(1080, 1920)
     sky.space(s, stars=110, planet=(830, 520), seed=14)
-    s.add(ellipse(540, 2500, 1300, 900, fill="#8fd0f0", opacity=0.25),
-          ellipse(540, 2480, 1240, 840, fill=WATER, stroke=OUTLINE, stroke_width=LINE),
-          path("M80 1780 Q240 1700 380 1760 Q460 1800 420 1900 L60 1920 Z", fill=GRASS,
+    # The Earth's curve shows just above the answers.
+    s.add(ellipse(540, 2130, 1300, 900, fill="#8fd0f0", opacity=0.25),
+          ellipse(540, 2110, 1240, 840, fill=WATER, stroke=OUTLINE, stroke_width=LINE),
+          path("M40 1420 Q240 1320 400 1390 Q480 1440 430 1560 L40 1600 Z", fill=GRASS,
                stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round"),
-          path("M700 1700 Q860 1660 980 1720 Q1020 1800 940 1840 Q820 1800 740 1820 Z",
+          path("M690 1330 Q860 1290 990 1350 Q1030 1440 950 1480 Q820 1440 730 1460 Z",
                fill=GRASS, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round"),
-          *[sky.cloud(x, y, w) for x, y, w in ((300, 1660, 180), (840, 1800, 150))])
+          *[sky.cloud(x, y, w) for x, y, w in ((300, 1330, 180), (840, 1420, 150), (560, 1560, 200))])
     return s
 
 
@@ -277,24 +284,23 @@ def arm_blow():
 
 def arm_card():
     """The right arm holding a pass card out at shoulder height."""
-    return _arm(PLAYER, 200, elbow=(30, 70), hand_at=(96, 40), holding=hand.key_card(),
-                hold_angle=-20)
+    return _arm(PLAYER, 200, elbow=(34, 64), hand_at=(70, 10), holding=hand.key_card(),
+                hold_angle=-30)
 
 
 def arm_shovel():
     """The right arm gripping the spade in front of the body, its blade down in the earth."""
-    return _arm(PLAYER, 330, elbow=(22, 86), hand_at=(-18, 118), holding=hand.shovel(),
-                hold_angle=72)
+    return _arm(PLAYER, 400, elbow=(30, 80), hand_at=(-6, 130), holding=hand.shovel(),
+                hold_angle=66)
 
 
 def arm_pistol(flash=False):
-    """The cop's right arm, straight, the pistol along it; raising the arm aims it. A shot's
-    flash at the muzzle when `flash`."""
-    held = hand.pistol()
+    """The cop's left arm, straight, the pistol along it, so that turning the arm out to the
+    viewer's left aims it that way, right side up. A shot's flash at the muzzle when `flash`."""
+    held = [hand.pistol()]
     if flash:
-        mx, my = hand.pistol_muzzle()
-        held = g(held, _muzzle_flash(mx, my))
-    return _arm(COP, 320, holding=held, hold_angle=90)
+        held.append(_muzzle_flash(*hand.pistol_muzzle()))
+    return _arm(COP, 320, holding=g(*held, transform="scale(1 -1)"), hold_angle=90)
 
 
 def _muzzle_flash(x, y):
@@ -305,15 +311,16 @@ def _muzzle_flash(x, y):
 
 
 def body_dart():
-    """The player's body with a sleeping dart stuck in its chest."""
+    """The player's body with a sleeping dart stuck in its chest, its red flights out to the
+    right, where the shot came from."""
     body = PLAYER.draw_body()
-    dart = g(path("M0 0 L-58 -20", stroke=OUTLINE, stroke_width=12, stroke_linecap="round"),
-             path("M0 0 L-58 -20", stroke=STEEL, stroke_width=5, stroke_linecap="round"),
-             polygon([(-50, -18), (-86, -44), (-80, -10)], fill=FAILURE, stroke=OUTLINE,
+    dart = g(path("M0 0 L56 -22", stroke=OUTLINE, stroke_width=12, stroke_linecap="round"),
+             path("M0 0 L56 -22", stroke=STEEL, stroke_width=5, stroke_linecap="round"),
+             polygon([(48, -18), (80, -50), (78, -14)], fill=FAILURE, stroke=OUTLINE,
                      stroke_width=3.5, stroke_linejoin="round"),
-             polygon([(-52, -16), (-92, -10), (-72, 8)], fill=FAILURE_LIGHT, stroke=OUTLINE,
+             polygon([(50, -20), (84, -4), (62, 8)], fill=FAILURE_LIGHT, stroke=OUTLINE,
                      stroke_width=3.5, stroke_linejoin="round"))
-    return body.add(g(dart, transform=translate(150, 84)))
+    return body.add(g(dart, transform=translate(96, 104)))
 
 
 def far_player():
@@ -336,7 +343,8 @@ def zzz():
 # -- the answers' icons ---------------------------------------------------------------------
 
 def icon_balloons():
-    return prop_sprite(g(hand.balloons(), transform="rotate(-90)"), 200, 200, (100, 196))
+    return prop_sprite(g(hand.balloons(), transform="rotate(-90) scale(0.52)"), 180, 230,
+                       (84, 226))
 
 
 def sprites():
@@ -346,6 +354,7 @@ def sprites():
         "level14/door_open": door_open(),
         "level14/hole_back": hole_back(),
         "level14/hole_front": hole_front(),
+        "level14/heap": heap(),
         "level14/far_mound": far_mound(),
         "level14/far_player": far_player(),
         "level14/space": space(),
@@ -360,7 +369,8 @@ def sprites():
         "level14/cop_arm_pistol_flash": arm_pistol(flash=True),
         "level14/body_dart": body_dart(),
         "level14/icon_balloons": icon_balloons(),
-        "level14/icon_card": prop_sprite(hand.key_card(), 140, 90, (22, 45)),
-        "level14/icon_shovel": prop_sprite(g(hand.shovel(), transform="rotate(-30)"), 300, 260,
-                                           (150, 130)),
+        "level14/icon_card": prop_sprite(g(hand.key_card(), transform="scale(1.5)"), 200, 130,
+                                         (32, 65)),
+        "level14/icon_shovel": prop_sprite(g(hand.shovel(), transform="rotate(-35) scale(0.7)"),
+                                           260, 200, (110, 120)),
     }

@@ -168,20 +168,19 @@ def bomb():
 
 
 def shovel():
-    """A garden spade held round its shaft: the D-grip back at -x, the shaft through the hand,
-    the steel blade out at +x, its edge at x 250."""
-    # The D-grip: a wooden ring, drawn as a thick outlined stroke so its middle stays open.
-    grip = g(rect(-142, -24, 38, 48, rx=12, fill="none", stroke=OUTLINE,
+    """A garden spade held round its shaft near the top: the D-grip just behind the hand at -x,
+    the shaft through the hand, the steel blade out at +x, its edge at x 300."""
+    grip = g(rect(-104, -24, 38, 48, rx=12, fill="none", stroke=OUTLINE,
                   stroke_width=14 + 2 * LINE_DETAIL),
-             rect(-142, -24, 38, 48, rx=12, fill="none", stroke=WOOD_DARK, stroke_width=14))
-    shaft = rect(-104, -9, 262, 18, rx=8, fill=WOOD, stroke=OUTLINE, stroke_width=LINE_DETAIL)
-    grain = path("M-80 -1 L140 -2", fill="none", stroke=WOOD_DARK, stroke_width=3,
+             rect(-104, -24, 38, 48, rx=12, fill="none", stroke=WOOD_DARK, stroke_width=14))
+    shaft = rect(-66, -9, 274, 18, rx=8, fill=WOOD, stroke=OUTLINE, stroke_width=LINE_DETAIL)
+    grain = path("M-40 -1 L190 -2", fill="none", stroke=WOOD_DARK, stroke_width=3,
                  stroke_linecap="round", opacity=0.6)
-    socket = path("M140 -14 L172 -16 L172 16 L140 14 Z", fill=STEEL_DARK, stroke=OUTLINE,
+    socket = path("M190 -14 L222 -16 L222 16 L190 14 Z", fill=STEEL_DARK, stroke=OUTLINE,
                   stroke_width=4, stroke_linejoin="round")
-    blade = path("M170 -40 Q214 -44 240 -30 Q256 -14 254 0 Q256 14 240 30 Q214 44 170 40 Z",
+    blade = path("M220 -40 Q264 -44 290 -30 Q306 -14 304 0 Q306 14 290 30 Q264 44 220 40 Z",
                  fill=STEEL, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
-    shine = path("M184 -26 Q222 -26 238 -10", fill="none", stroke=WHITE, stroke_width=5,
+    shine = path("M234 -26 Q272 -26 288 -10", fill="none", stroke=WHITE, stroke_width=5,
                  stroke_linecap="round", opacity=0.8)
     return g(shaft, grain, grip, socket, blade, shine)
 
