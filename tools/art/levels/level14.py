@@ -1,7 +1,7 @@
 """Level 14: the prison yard at night. A high wall shuts the yard in; beyond its top the dark
 fields run to the horizon; a steel door with a card reader stands in the wall, and the yard
-is bare earth. Canvas points: the wall from WALL_TOP down to YARD_Y, the door in DOOR, the
-player on the earth with his soles at SOLES_Y."""
+is bare earth. Canvas points: the wall from WALL_TOP down to YARD_Y, the door in DOOR; the
+player stands out on the earth, left of the door, and digs where he stands."""
 import math
 import random
 
@@ -17,8 +17,6 @@ WALL_TOP = 610
 YARD_Y = 1180                       # the foot of the wall, where the yard begins
 DOOR = (600, 650, 840, 1180)        # the steel door: left, top, right, bottom
 READER = (510, 980)                 # the card reader's middle
-SOLES_Y = 1290                      # the player's soles, standing in the yard
-HOLE_X = 300                        # the player digs where he stands
 
 YARD = "#a97c52"
 YARD_DARK = "#8f6541"
@@ -311,16 +309,16 @@ def _muzzle_flash(x, y):
 
 
 def body_dart():
-    """The player's body with a sleeping dart stuck in its chest, its red flights out to the
-    right, where the shot came from."""
+    """The player's body with a sleeping dart stuck in its belly, its red flights up and out
+    to the right, where the shot came from."""
     body = PLAYER.draw_body()
-    dart = g(path("M0 0 L56 -22", stroke=OUTLINE, stroke_width=12, stroke_linecap="round"),
-             path("M0 0 L56 -22", stroke=STEEL, stroke_width=5, stroke_linecap="round"),
-             polygon([(48, -18), (80, -50), (78, -14)], fill=FAILURE, stroke=OUTLINE,
-                     stroke_width=3.5, stroke_linejoin="round"),
-             polygon([(50, -20), (84, -4), (62, 8)], fill=FAILURE_LIGHT, stroke=OUTLINE,
+    dart = g(path("M0 0 L22 -46", stroke=OUTLINE, stroke_width=12, stroke_linecap="round"),
+             path("M0 0 L22 -46", stroke=STEEL, stroke_width=5, stroke_linecap="round"),
+             polygon([(19, -40), (8, -78), (32, -56)], fill=FAILURE, stroke=OUTLINE,
+                      stroke_width=3.5, stroke_linejoin="round"),
+             polygon([(21, -42), (48, -66), (42, -36)], fill=FAILURE_LIGHT, stroke=OUTLINE,
                      stroke_width=3.5, stroke_linejoin="round"))
-    return body.add(g(dart, transform=translate(96, 104)))
+    return body.add(g(dart, transform=translate(84, 150)))
 
 
 def far_player():
