@@ -246,13 +246,6 @@ def fan(on, blur_phase=0):
     return s
 
 
-def fan_wind():
-    """The fan's breeze, blowing to +x from the left edge."""
-    s = Sprite(260, 160)
-    s.add(g(household.wind_lines(200, rows=3, gap=44), transform=translate(10, 80)))
-    return s
-
-
 def door_open():
     """The door flung open, filling DOOR: the lit stairwell beyond, the door against the frame."""
     x0, y0, x1, y1 = DOOR
@@ -311,7 +304,7 @@ def sprites():
         "level05/fan_off": fan(False),
         "level05/fan_on_1": fan(True, 0),
         "level05/fan_on_2": fan(True, 45),
-        "level05/fan_wind": fan_wind(),
+        "level05/fan_wind": household.wind_sprite(270, 160, 200, 3, 44),
         "level05/stink": stink(),
         "level05/stink_stream": stink_stream(),
         "level05/fly": fly(),

@@ -5,7 +5,7 @@ from draw.palette import (OUTLINE, WHITE, STEEL, STEEL_DARK, IRON, IRON_LIGHT, L
                           LINE_FINE, FAILURE, FAILURE_LIGHT, SECONDARY, SECONDARY_LIGHT,
                           SECONDARY_LIP, GOLD, GOLD_SHADE, CREAM_DARK, SHADOW,
                           WATER_LIGHT, FOAM)
-from draw.svg import g, path, rect, circle, ellipse
+from draw.svg import Sprite, g, path, rect, circle, ellipse, translate
 
 FAN_CAGE = "#e9eef2"
 PERFUME_GLASS = "#f7a8d0"
@@ -86,6 +86,12 @@ def wind_lines(length=160, rows=3, gap=34):
         out.append(path(f"M{x0 + length:.1f} {y} q22 -4 26 -22 q2 -16 -14 -16", fill="none",
                         stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.7))
     return g(*out)
+
+
+def wind_sprite(width, height, length, rows, gap):
+    """A sprite of wind_lines blowing to +x from near its left edge, centred in its height."""
+    return Sprite(width, height).add(g(wind_lines(length, rows, gap),
+                                       transform=translate(width - length - 60, height / 2)))
 
 
 def perfume():
