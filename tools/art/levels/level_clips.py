@@ -62,8 +62,8 @@ class Act(Clip):
                 self.tracks[channel] = (merged, own[1] if ease is None else ease)
             else:
                 first = (rest or {}).get(channel, rest_of(channel))
-                self.tracks[channel] = ([[0, first], [start, first]] + shifted(keys, start),
-                                        ease)
+                lead = [[0, first], [start, first]] if start > 0 else []
+                self.tracks[channel] = (lead + shifted(keys, start), ease)
         return self
 
     def more(self, target, prop, keys, ease="inout"):
@@ -91,11 +91,16 @@ class Act(Clip):
                                          [stop, [0, 0]]])
         return self
 
-    def whole(self, keys, ease="inout"):
-        """The figure moved as a whole without moving the root: every rig part offset alike
-        (so a prop below the root that must stay put does)."""
+    def whole(self, build, keys, ease=None):
+        """The figure moved and sized as a whole without touching the root, so that a prop
+        below the root stays put: keys are (time, x, y, size); every rig part is offset by
+        (x, y) plus its own place drawn in or out by the size. `build` is the skin's."""
+        offsets = build.offsets()
         for part in ("Body", "Head", "ArmL", "ArmR", "LegL", "LegR"):
-            self.key(part, "position", keys, ease)
+            px, py = offsets[part]
+            self.key(part, "position", [[t, [x + (k - 1) * px, y + (k - 1) * py]]
+                                        for t, x, y, k in keys], ease)
+            self.key(part, "scale", [[t, [k, k]] for t, _x, _y, k in keys], ease)
         return self
 
 
