@@ -77,7 +77,8 @@ def flipped(drawing):
     return g(drawing, transform="scale(1 -1)")
 
 
-def _arm(skin_name, reach, **pose):
+def arm_sprite(skin_name, reach, **pose):
+    """An arm of the skin as its own sprite, in a pose or holding something."""
     return skin(skin_name).limbs.arm_sprite(reach, **pose)
 
 
@@ -94,16 +95,16 @@ def sprites():
         "level02/bang": bang(),
         # The player's arms: the wad and the bottle along the arm, so raising it offers them;
         # bent arms for showing off his muscles.
-        "level02/player_arm_money": _arm("player", 270, holding=hand.money(), hold_angle=90),
-        "level02/player_arm_bottle": _arm("player", 290, holding=g(everyday.bottle(),
+        "level02/player_arm_money": arm_sprite("player", 270, holding=hand.money(), hold_angle=90),
+        "level02/player_arm_bottle": arm_sprite("player", 290, holding=g(everyday.bottle(),
                                                                    transform="scale(1.4)"),
                                           hold_angle=90),
-        "level02/player_arm_flex_r": _arm("player", 150, elbow=(92, 14), hand_at=(96, -66)),
-        "level02/player_arm_flex_l": _arm("player", 150, elbow=(-92, 14), hand_at=(-96, -66)),
+        "level02/player_arm_flex_r": arm_sprite("player", 150, elbow=(92, 14), hand_at=(96, -66)),
+        "level02/player_arm_flex_l": arm_sprite("player", 150, elbow=(-92, 14), hand_at=(-96, -66)),
         # The cop draws with his left hand, towards the player, so the gun is turned over.
-        "level02/cop_arm_pistol": _arm("cop", 260, holding=flipped(hand.pistol()),
+        "level02/cop_arm_pistol": arm_sprite("cop", 260, holding=flipped(hand.pistol()),
                                        hold_angle=90),
-        "level02/cop_arm_money": _arm("cop", 180, elbow=(40, 80), hand_at=(-30, 40),
+        "level02/cop_arm_money": arm_sprite("cop", 180, elbow=(40, 80), hand_at=(-30, 40),
                                       holding=hand.money(), hold_angle=-20),
         "level02/icon_cash": icon(everyday.money_burst()),
         "level02/icon_drink": icon(g(g(everyday.bottle(), transform=translate(-20, 10, rotate=-60)),

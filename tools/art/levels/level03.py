@@ -6,7 +6,7 @@ import math
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
-from levels.level02 import breathing, flipped, icon
+from levels.level02 import arm_sprite, breathing, flipped, icon
 from levels.level_clips import Act, FACE, face, repeat
 from props import everyday, hand
 from scenery import floors, room, sky, walls
@@ -41,8 +41,8 @@ def _wire(s, y):
     loops = []
     for x in range(-20, 1100, 60):
         loops.append(ellipse(x, y - 26, 38, 26, fill="none", stroke=IRON, stroke_width=6))
-        loops.append(path(f"M{x - 6} {y - 58} L{x + 6} {y - 46} M{x + 6} {y - 58} L{x - 6} {y - 46}",
-                          stroke=IRON, stroke_width=4, stroke_linecap="round"))
+        barb = f"M{x - 6} {y - 58} L{x + 6} {y - 46} M{x + 6} {y - 58} L{x - 6} {y - 46}"
+        loops.append(path(barb, stroke=IRON, stroke_width=4, stroke_linecap="round"))
     s.add(g(*loops))
 
 
@@ -138,7 +138,8 @@ def puff():
 def heart(x, y, r, colour=DRESS):
     """A heart round (x, y), r about half its width."""
     return path(f"M{x} {y + r} C{x - r * 2} {y - r * 0.2} {x - r * 0.9} {y - r * 1.6} {x} "
-                f"{y - r * 0.5} C{x + r * 0.9} {y - r * 1.6} {x + r * 2} {y - r * 0.2} {x} {y + r} Z",
+                f"{y - r * 0.5} C{x + r * 0.9} {y - r * 1.6} {x + r * 2} {y - r * 0.2} {x} "
+                f"{y + r} Z",
                 fill=colour, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
 
 
@@ -177,8 +178,10 @@ def icon_catapult():
              transform="translate(0 30) scale(0.42)")
 
 
-def _arm(reach, holding, hold_angle=90):
-    return skin("player").limbs.arm_sprite(reach, holding=holding, hold_angle=hold_angle)
+
+def held(reach, prop):
+    """The player's arm with `prop` along it, so that raising the arm aims it."""
+    return arm_sprite("player", reach, holding=prop, hold_angle=90)
 
 
 def sprites():
@@ -195,9 +198,10 @@ def sprites():
         "level03/hearts": hearts(),
         "level03/siren": siren(),
         "level03/siren_beams": siren_beams(),
-        "level03/player_arm_wand": _arm(310, everyday.magic_wand()),
-        "level03/player_arm_pistol": _arm(250, hand.pistol()),
-        "level03/icon_magic": icon(g(everyday.magic_wand(), transform=translate(-40, 30, rotate=-35))),
+        "level03/player_arm_wand": held(310, everyday.magic_wand()),
+        "level03/player_arm_pistol": held(250, hand.pistol()),
+        "level03/icon_magic": icon(g(everyday.magic_wand(),
+                                     transform=translate(-40, 30, rotate=-35))),
         "level03/icon_catapult": icon(icon_catapult(), height=180, at=(110, 100)),
         "level03/icon_shoot": icon(flipped(g(hand.pistol(), transform="scale(-1 -1)")),
                                    at=(120, 90)),
