@@ -288,17 +288,17 @@ def player_catapult():
 
 
 def player_shoot():
-    a = Act("Draws a pistol and shoots at the camera (0.3 s): misses, chips the wall; the "
+    a = Act("Draws a pistol and shoots at the camera (0.2 s): misses, chips the wall; the "
             "camera keeps looking. The alarm (3.5 s) makes him jump; hands up when the guard "
             "comes.")
-    a.sprites("ArmR", [(0, "./arm"), (0.1, "level03/player_arm_pistol")])
-    a.key("ArmR", "rotation", [[0, 0], [0.25, -134], [0.32, -134], [0.38, -146], [0.55, -134],
+    a.sprites("ArmR", [(0, "./arm"), (0.05, "level03/player_arm_pistol")])
+    a.key("ArmR", "rotation", [[0, 0], [0.15, -134], [0.2, -134], [0.26, -146], [0.45, -134],
                                [1.4, -134], [2.4, -30], [3.5, -30], [3.7, -150], [4.4, -160],
                                repeat(8, 0.3, [[4.4, -160], [4.55, -152]])])
     a.key("ArmL", "rotation", [[0, 0], [2.4, 10], [3.5, 10], [3.7, 150], [4.4, 160],
                                repeat(8, 0.3, [[4.4, 160], [4.55, 152]])])
-    a.shown("Bang", [(0, False), (0.3, True), (0.42, False)])
-    a.shown("Hit", [(0, False), (0.36, True), (0.5, False)])
+    a.shown("Bang", [(0, False), (0.18, True), (0.3, False)])
+    a.shown("Hit", [(0, False), (0.24, True), (0.38, False)])
     a.key("Head", "rotation", [[0, 0], [0.3, -8], [1.0, -12], [2.0, 6], [2.8, -6], [3.5, 0],
                                [3.7, 8], repeat(8, 0.3, [[4.4, -5], [4.55, 5]])])
     a.key(".", "position", [[0, [0, 0]], [3.5, [0, 0]], [3.62, [0, -50]], [3.8, [0, 0]]])
@@ -332,8 +332,8 @@ def girl_arrive():
     a.key("Puff", "scale", [[0, [0.6, 0.6]], [0.7, [1.5, 1.5]]])
     a.key("Puff", "opacity", [[0, 1], [0.3, 0.9], [0.7, 0]])
     a.key(".", "scale", [[0, [0.2, 0.2]], [0.25, [1.08, 1.08]], [0.4, [1, 1]]])
-    a.key(".", "rotation", [[0, 0], [0.4, 0], [0.7, -12], [1.4, -12], [1.7, 0]])
-    a.key("Head", "rotation", [[0, 0], [0.7, -14], [1.4, -14], [1.7, 0]])
+    a.key(".", "rotation", [[0, 0], [0.25, 0], [0.45, -12], [1.4, -12], [1.7, 0]])
+    a.key("Head", "rotation", [[0, 0], [0.45, -14], [1.4, -14], [1.7, 0]])
     a.key("ArmL", "rotation", [[0, 0], [0.5, 70], [1.4, 70], [1.7, 10]])
     a.shown("Hearts", [(0, False), (1.5, True), (2.6, False)])
     a.key("Hearts", "position", [[1.5, [0, 0]], [2.6, [0, -180]]])

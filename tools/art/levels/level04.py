@@ -352,11 +352,11 @@ def player_red():
 
 
 def player_fire():
-    a = Act("Lights a fire in the bin to warm up (1 s) and holds his hands to it, happy; the "
+    a = Act("Lights a fire in the bin to warm up (0.7 s) and holds his hands to it, happy; the "
             "sprinkler above goes off (2 s), douses it and soaks him: colder than ever.")
     cold_air(a)
-    a.sprites("ArmR", [(0, "./arm"), (0.25, "level04/player_arm_lighter"), (1.1, "./arm")])
-    a.key("ArmR", "rotation", [[0, 34], [0.3, 10], [0.6, -40], [1.0, -30], [1.1, -50],
+    a.sprites("ArmR", [(0, "./arm"), (0.15, "level04/player_arm_lighter"), (0.8, "./arm")])
+    a.key("ArmR", "rotation", [[0, 34], [0.2, 10], [0.45, -40], [0.7, -30], [0.8, -50],
                                repeat(2, 0.4, [[1.4, -64], [1.6, -56]]), [2.3, -64],
                                [2.6, 34], *hugging(2.8)["ArmR"][1:]])
     a.key("ArmL", "rotation", [[0, -34], [0.6, -20], [1.1, -20], 
@@ -367,8 +367,8 @@ def player_fire():
     a.key("Head", "rotation", [[0, 0], [0.6, 10], [2.0, 10], [2.3, -14], [2.8, -14], [3.2, 0]])
     a.key("Head", "position", [[0, [0, 10]]])
     a.shown("Head/Snow", [(0, True)])
-    a.shown("BinFire", [(0, False), (1.0, True), (2.6, False)])
-    a.key("BinFire", "scale", [[1.0, [0.3, 0.3]], [1.2, [1, 1]],
+    a.shown("BinFire", [(0, False), (0.7, True), (2.6, False)])
+    a.key("BinFire", "scale", [[0.7, [0.3, 0.3]], [0.9, [1, 1]],
                                repeat(7, 0.2, [[1.2, [1, 1]], [1.3, [0.94, 1.1]]])])
     a.shown("Smoke", [(0, False), (2.6, True), (4.4, False)])
     a.key("Smoke", "position", [[2.6, [0, 0]], [4.4, [20, -240]]])
