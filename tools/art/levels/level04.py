@@ -5,7 +5,6 @@ a waste bin stands at his right; a thought bubble shows the remote in his pocket
 (cold) and a red (warm) button."""
 import math
 
-from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
 from levels.level02 import arm_sprite, icon
