@@ -6,7 +6,9 @@ art module (levels/levelNN.py), drawn with the humanoid library's Clip:
 
 A level's `level_clips()` returns {animator group: {clip name: Clip}}: the clips of one group play on
 one kind of animator and key the same channels, so switching between them leaves nothing where
-another clip put it. The group "humanoid" also keys every channel of the shared humanoid clips.
+another clip put it. A group named "humanoid..." also keys every channel of the shared
+humanoid clips. Whether an object shows is never left to a default: every clip of a group that
+shows or hides one says so.
 Rerunning writes the same files again."""
 import importlib
 import os
@@ -22,22 +24,36 @@ from characters import clips as humanoid  # noqa: E402
 ASSETS = os.path.normpath(os.path.join(ART, "..", "..", "assets"))
 # What a part shows at rest, for sprite channels a clip leaves alone.
 REST_SPRITES = {humanoid.FACE: "./face_neutral", "ArmL": "./arm", "ArmR": "./arm"}
-# Clip.json fills a channel a clip leaves alone from the library's rest values, which know no
-# opacity or visibility: the level's clips key those too.
-for prop, rest in (("opacity", 1), ("active", True)):
-    humanoid.REST.setdefault(prop, rest)
+# Clip.json looks up the library's rest value of every channel, which knows no opacity or
+# visibility: a level's clips fade and show things too (and say when, see group_json).
+humanoid.REST.setdefault("opacity", 1)
+humanoid.REST.setdefault("active", True)
+
+
+def delayed(clip, seconds):
+    """The clip starting `seconds` later, each channel holding its first value until then."""
+    def shift(keys):
+        return [dict(key, keys=shift(key["keys"])) if isinstance(key, dict) else
+                [key[0] + seconds, key[1]] for key in keys]
+    out = humanoid.Clip(clip.comment, clip.loop)
+    for channel, (keys, ease) in clip.tracks.items():
+        first = keys[0]["keys"][0] if isinstance(keys[0], dict) else keys[0]
+        out.tracks[channel] = ([[0, first[1]]] + shift(keys), ease)
+    return out
 
 
 def group_json(name, clips):
     used = {channel for clip in clips.values() for channel in clip.tracks}
-    if name == "humanoid":
+    if name.startswith("humanoid"):
         used |= set(humanoid.channels(humanoid.library()))
     order = sorted(used, key=lambda channel: (channel[0] != ".", channel))
     out = {}
     for clip_name, clip in clips.items():
         for target, prop in order:
-            if prop != "sprite" or (target, prop) in clip.tracks:
+            if (target, prop) in clip.tracks or prop not in ("sprite", "active"):
                 continue
+            if prop == "active":
+                raise SystemExit(f"{clip_name}: say whether {target} shows")
             if target not in REST_SPRITES:
                 raise SystemExit(f"{clip_name}: key {target}'s sprite, its rest is not known")
             clip.key(target, prop, [[0, REST_SPRITES[target]]], ease=None)
