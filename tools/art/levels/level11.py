@@ -4,7 +4,8 @@ them over a trapdoor he cannot see, a cage waiting in the ceiling and a cop watc
 a monitor. The back wall meets the floor at y 1150; the player's soles are at about 1250."""
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, vertical, translate
-from characters import clips as clips
+from characters import clips
+from levels.level_clips import alternate
 from scenery import floors, sky, walls
 
 FLOOR_Y = 1150
@@ -286,26 +287,22 @@ def _press(c, colour):
     return arm, reach, look, lean
 
 
-def _alternate(start, count, every, a, b):
-    return clips.repeat(count, every, [[start, a], [start + every / 2, b]])
-
-
 def player_blue():
     c = clips.Clip("Presses the blue button; the door slides open; runs into the doorway and "
                    "cheers there.")
     arm, reach, look, lean = _press(c, "blue")
     run0, run1, hops = 2.9, 3.8, 12
-    c.key("ArmL", "rotation", arm + [[run0, 0], _alternate(run0, 3, 0.3, -32, 32),
+    c.key("ArmL", "rotation", arm + [[run0, 0], alternate(run0, 3, 0.3, -32, 32),
                                      [run1, 0], [run1 + 0.3, 160],
-                                     _alternate(run1 + 0.5, hops, 0.6, 145, 165)])
-    c.key("ArmR", "rotation", [[0, 0], [run0, 0], _alternate(run0, 3, 0.3, 32, -32),
+                                     alternate(run1 + 0.5, hops, 0.6, 145, 165)])
+    c.key("ArmR", "rotation", [[0, 0], [run0, 0], alternate(run0, 3, 0.3, 32, -32),
                                [run1, 0], [run1 + 0.3, -160],
-                               _alternate(run1 + 0.5, hops, 0.6, -145, -165)])
+                               alternate(run1 + 0.5, hops, 0.6, -145, -165)])
     c.key("ArmL", "position", reach)
     c.key("Head", "rotation", look + [[1.6, 10], [2.4, 10], [2.7, 0]])
     c.key("Body", "rotation", lean + [[run0, 0], [run0 + 0.1, 8], [run1, 8], [run1 + 0.2, 0]])
-    c.key("LegL", "rotation", [[0, 0], [run0, 0], _alternate(run0, 3, 0.3, 28, -28), [run1, 0]])
-    c.key("LegR", "rotation", [[0, 0], [run0, 0], _alternate(run0, 3, 0.3, -28, 28), [run1, 0]])
+    c.key("LegL", "rotation", [[0, 0], [run0, 0], alternate(run0, 3, 0.3, 28, -28), [run1, 0]])
+    c.key("LegR", "rotation", [[0, 0], [run0, 0], alternate(run0, 3, 0.3, -28, 28), [run1, 0]])
     # A hop on the spot when the door opens, the run across, then hops in the doorway, a
     # little smaller there, farther away.
     c.key(".", "position", [[0, [0, 0]], [2.2, [0, 0]], [2.4, [0, -40]], [2.6, [0, 0]],
@@ -329,7 +326,7 @@ def player_green():
     c.key("ArmL", "position", reach)
     c.key("Head", "rotation", look + [[1.6, 0], [1.8, 6]])
     c.key("Head", "position", [[0, [0, 0]], [1.5, [0, 0]], [1.7, [0, 10]]])
-    c.key("Body", "rotation", lean + [_alternate(1.5, 3, 0.16, -2, 2), [drop, 0]], ease=None)
+    c.key("Body", "rotation", lean + [alternate(1.5, 3, 0.16, -2, 2), [drop, 0]], ease=None)
     c.key("LegL", "rotation", [[0, 0], [drop, 0], [drop + 0.2, 20]])
     c.key("LegR", "rotation", [[0, 0], [drop, 0], [drop + 0.2, -20]])
     c.key(".", "position", [[0, [0, 0]], [drop, [0, 0]], [drop + 0.12, [0, -26]],
@@ -344,12 +341,12 @@ def player_red():
                    "him and he shakes its bars.")
     arm, reach, look, lean = _press(c, "red")
     land, grab = 2.3, 2.9
-    shake = _alternate(grab + 0.3, 16, 0.4, [-8, 0], [8, 0])
+    shake = alternate(grab + 0.3, 16, 0.4, [-8, 0], [8, 0])
     c.key("ArmL", "rotation", arm + [[land, 0], [land + 0.1, 30], [grab, 30], [grab + 0.3, 140]])
     c.key("ArmR", "rotation", [[0, 0], [land, 0], [land + 0.1, -30], [grab, -30],
                                [grab + 0.3, -140]])
     c.key("ArmL", "position", reach)
-    c.key("Head", "rotation", look + [[1.6, 0], [land, 0], _alternate(grab + 0.3, 16, 0.4, -5, 5)])
+    c.key("Head", "rotation", look + [[1.6, 0], [land, 0], alternate(grab + 0.3, 16, 0.4, -5, 5)])
     c.key("Head", "position", [[0, [0, 0]], [1.5, [0, 0]], [1.7, [0, -10]], [land, [0, -10]],
                                [land + 0.1, [0, 12]], [grab, [0, 4]]])
     c.key("Body", "scale", [[0, [1, 1]], [land, [1, 1]], [land + 0.08, [1.06, 0.93]],

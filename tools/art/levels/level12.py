@@ -5,7 +5,7 @@ from characters import clips
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, vertical, translate
-from levels.level_clips import delayed
+from levels.level_clips import alternate, delayed
 from props import effects, hand
 from scenery import jungle, sky
 
@@ -158,15 +158,11 @@ def sprites():
 
 # -- clips (tools/art/levels/level_clips.py writes them to assets/animations/level12.json) --
 
-def _alternate(start, count, every, a, b):
-    return clips.repeat(count, every, [[start, a], [start + every / 2, b]])
-
-
 def _steps(c, start, count, every=0.3, swing=22):
     """Legs stepping `count` times from `start`."""
-    c.key("LegL", "rotation", [[0, 0], [start, 0], _alternate(start, count, every, swing, -swing),
+    c.key("LegL", "rotation", [[0, 0], [start, 0], alternate(start, count, every, swing, -swing),
                                [start + count * every, 0]])
-    c.key("LegR", "rotation", [[0, 0], [start, 0], _alternate(start, count, every, -swing, swing),
+    c.key("LegR", "rotation", [[0, 0], [start, 0], alternate(start, count, every, -swing, swing),
                                [start + count * every, 0]])
 
 
@@ -196,7 +192,7 @@ def player_statue():
                                [sneeze + 0.5, 0]])
     c.key("LegL", "rotation", [[0, 0], [0.35, 8]])
     c.key(".", "position", [[0, [0, 0]], [0.2, [0, -12]], [0.35, [0, 0]], [5, [0, 0]],
-                            _alternate(5, 8, 0.2, [-2, 0], [2, 0]), [sneeze, [0, 0]],
+                            alternate(5, 8, 0.2, [-2, 0], [2, 0]), [sneeze, [0, 0]],
                             [sneeze + 0.15, [0, 10]], [sneeze + 0.4, [0, 0]]], ease=None)
     c.key("Head/Stars", "active", [[0, False]], ease=None)
     return c.faces([(0, "neutral"), (0.35, "blink"), (3.5, "neutral"), (4.6, "worried"),
@@ -207,9 +203,9 @@ def player_fight():
     c = clips.Clip("Charges at the cop swinging his fists and vanishes into the scuffle; comes "
                    "out of it flat on his back, seeing stars.")
     cloud, out = 1.2, 4.2
-    c.key("ArmL", "rotation", [[0, 0], [0.2, 120], _alternate(0.2, 5, 0.2, 150, 90), [cloud, 60],
+    c.key("ArmL", "rotation", [[0, 0], [0.2, 120], alternate(0.2, 5, 0.2, 150, 90), [cloud, 60],
                                [out, 60]])
-    c.key("ArmR", "rotation", [[0, 0], [0.2, -120], _alternate(0.2, 5, 0.2, -90, -150),
+    c.key("ArmR", "rotation", [[0, 0], [0.2, -120], alternate(0.2, 5, 0.2, -90, -150),
                                [cloud, -60], [out, -60]])
     _steps(c, 0.3, 3)
     c.key(".", "position", [[0, [0, 0]], [0.3, [0, 0]], [cloud, [300, 0]], [out, [300, 0]],
@@ -226,7 +222,7 @@ def player_fight():
 def cop_shout():
     c = clips.Clip("Torch in hand, shaking his fist and shouting at the player to stop.",
                    loop=True)
-    c.key("ArmR", "rotation", [[0, 0], [0.3, -150], _alternate(0.3, 6, 0.2, -135, -160),
+    c.key("ArmR", "rotation", [[0, 0], [0.3, -150], alternate(0.3, 6, 0.2, -135, -160),
                                [1.5, -150], [1.9, 0], [3.2, 0]])
     c.key("Head", "rotation", [[0, 0], [0.3, -5], [1.5, 5], [1.9, 0], [3.2, 0]])
     c.key(".", "position", [[0, [0, 0]], [0.15, [0, 4]], [0.3, [0, -10]], [0.45, [0, 0]],
@@ -241,9 +237,9 @@ def cop_look():
                    "in a panic at what he has done.")
     flee = 3.4
     c.key("ArmL", "rotation", [[0, 0], [0.4, 24], [2.6, 18], [flee, 18],
-                               _alternate(flee, 4, 0.3, 60, 10)])
+                               alternate(flee, 4, 0.3, 60, 10)])
     c.key("ArmR", "rotation", [[0, 0], [2.6, 0], [2.8, -150], [flee, -150],
-                               _alternate(flee, 4, 0.3, -170, -130)])
+                               alternate(flee, 4, 0.3, -170, -130)])
     c.key(".", "position", [[0, [0, 0]], [0.3, [0, 0]], [1.3, [-60, 0]], [2.6, [-60, 0]],
                             [2.9, [-30, 0]], [flee, [-30, 0]], [flee + 1.2, [1400, 0]]],
           ease=None)
@@ -260,13 +256,13 @@ def cop_statue():
     sneeze = 8.2
     c.key(".", "position", [[0, [0, 0]], [0.1, [0, 0]], [0.9, [-260, 0]], [1.05, [-250, 0]],
                             [sneeze, [-250, 0]], [sneeze + 0.5, [-290, 0]]], ease=None)
-    c.key("LegL", "rotation", [[0, 0], _alternate(0.1, 3, 0.26, 28, -28), [0.9, 0]])
-    c.key("LegR", "rotation", [[0, 0], _alternate(0.1, 3, 0.26, -28, 28), [0.9, 0]])
+    c.key("LegL", "rotation", [[0, 0], alternate(0.1, 3, 0.26, 28, -28), [0.9, 0]])
+    c.key("LegR", "rotation", [[0, 0], alternate(0.1, 3, 0.26, -28, 28), [0.9, 0]])
     c.key("ArmL", "rotation", [[0, 0], [0.9, 0], [1.4, 70], [2.4, 110], [3.4, 50], [4.4, 100],
                                [5.4, 60], [6.2, 120], [sneeze, 120], [sneeze + 0.3, 30]])
     c.key("ArmR", "rotation", [[0, 0], [4.4, 0], [4.8, 100], [5.0, 90], [5.2, 100], [5.6, 0],
                                [sneeze + 0.3, 0], [sneeze + 0.6, 110],
-                               _alternate(sneeze + 1.2, 6, 0.4, 120, 100)])
+                               alternate(sneeze + 1.2, 6, 0.4, 120, 100)])
     c.key("Body", "rotation", [[0, 0], [1.4, 0], [2, -6], [4, -6], [4.5, 0], [6.2, -8], [sneeze, -8],
                                [sneeze + 0.2, 6], [sneeze + 0.6, 0]])
     c.key("Head", "rotation", [[0, 0], [1.4, -10], [2.6, 8], [3.8, -10], [5, 6], [6.2, -6]])
@@ -284,9 +280,9 @@ def cop_fight():
     c.key(".", "opacity", [[0, 1], [0.1, 0], [out, 0], [out + 0.01, 1]], ease=None)
     c.key(".", "position", [[0, [0, 0]], [out, [-90, 0]]], ease=None)
     c.key("ArmR", "rotation", [[0, 0], [out, 0], [out + 0.2, 70],
-                               _alternate(out + 0.2, 5, 0.3, 50, 80), [out + 1.7, 0]])
+                               alternate(out + 0.2, 5, 0.3, 50, 80), [out + 1.7, 0]])
     c.key("ArmL", "rotation", [[0, 0], [out, 0], [out + 0.2, -30],
-                               _alternate(out + 0.2, 5, 0.3, -20, -40), [out + 1.7, 0]])
+                               alternate(out + 0.2, 5, 0.3, -20, -40), [out + 1.7, 0]])
     c.key("Head", "rotation", [[0, 0], [out + 1.7, 0], [out + 2, -8]])
     c.key("Shout", "active", [[0, False]], ease=None)
     return c.faces([(0, "angry"), (out, "happy"), (out + 1.7, "laugh"), (out + 2.6, "happy")])

@@ -30,6 +30,11 @@ humanoid.REST.setdefault("opacity", 1)
 humanoid.REST.setdefault("active", True)
 
 
+def alternate(start, count, every, a, b):
+    """Keys swinging between a and b `count` times from `start`, `every` seconds a swing."""
+    return humanoid.repeat(count, every, [[start, a], [start + every / 2, b]])
+
+
 def delayed(clip, seconds):
     """The clip starting `seconds` later, each channel holding its first value until then."""
     def shift(keys):
