@@ -151,7 +151,7 @@ def library_json(level, animators):
 def main():
     for info in sorted(pkgutil.iter_modules([HERE]), key=lambda found: found.name):
         module = importlib.import_module(f"levels.{info.name}")
-        if hasattr(module, "clips"):
+        if callable(getattr(module, "clips", None)):
             path = os.path.join(ANIMATIONS, info.name + ".json")
             jsonfile.write(path, library_json(info.name, module.clips()))
             print(f"wrote {os.path.relpath(path, os.path.join(ART, '..', '..'))}")

@@ -5,6 +5,7 @@ from draw.palette import (OUTLINE, WHITE, WOOD, WOOD_DARK, STEEL, STEEL_DARK, LA
                           GOLD_SHADE, IRON, IRON_LIGHT, LINE, LINE_DETAIL, LINE_FINE, SUCCESS,
                           SUCCESS_LIGHT)
 from draw.svg import g, path, rect, circle, ellipse, polyline
+from draw.palette import ACCENT, FAILURE
 
 TOY_TEAL = "#34c4b0"
 TOY_TEAL_SHADE = "#1f9988"
@@ -284,3 +285,53 @@ def hard_hat(x=0, y=0, width=210):
     brim = rect(x - w, y - 10, width, 26, rx=13, fill=HARD_HAT, stroke=OUTLINE, stroke_width=LINE)
     brim_shade = rect(x - w + 10, y + 4, width - 20, 7, rx=3, fill=HARD_HAT_SHADE)
     return g(dome, ridge, shine, brim, brim_shade)
+def torch():
+    """An electric torch: a ribbed grip, a flared head, the lens at (96, 0)."""
+    return g(rect(-30, -13, 82, 26, rx=8, fill=IRON_LIGHT, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             path("M-16 -13 L-16 13 M-2 -13 L-2 13", stroke=IRON, stroke_width=4),
+             path("M50 -14 L86 -26 Q96 -26 96 -16 L96 16 Q96 26 86 26 L50 14 Z", fill=IRON,
+                  stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round"),
+             rect(88, -20, 10, 40, rx=4, fill="#fff3b0", stroke=OUTLINE, stroke_width=3),
+             rect(10, -8, 16, 8, rx=3, fill=FAILURE))
+
+
+def boxing_glove():
+    """A red boxing glove, the cuff at (0, 0), the fist pointing to +x."""
+    return g(rect(-34, -28, 40, 56, rx=10, fill=WHITE, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             path("M0 -40 Q10 -62 60 -58 Q108 -52 108 -6 Q108 44 62 48 Q18 52 0 34 Z",
+                  fill=FAILURE, stroke=OUTLINE, stroke_width=LINE, stroke_linejoin="round"),
+             path("M20 -22 Q44 -34 66 -20 Q52 -8 40 4", fill="none", stroke=OUTLINE,
+                  stroke_width=LINE_DETAIL, stroke_linecap="round", stroke_linejoin="round"),
+             path("M30 -44 Q62 -52 88 -34", fill="none", stroke=WHITE, stroke_width=8,
+                  stroke_linecap="round", opacity=0.55))
+
+
+def syringe(length=170):
+    """A big cartoon syringe: the plunger's ring at (0, 0), the needle's point at (length, 0)."""
+    barrel = length * 0.55
+    return g(path(f"M-6 0 L34 0", stroke=OUTLINE, stroke_width=10, stroke_linecap="round"),
+             circle(-10, 0, 12, fill="none", stroke=OUTLINE, stroke_width=7),
+             rect(28, -18, 8, 36, rx=3, fill=STEEL_DARK, stroke=OUTLINE, stroke_width=3),
+             rect(36, -15, barrel, 30, rx=6, fill="#e8f6fb", stroke=OUTLINE,
+                  stroke_width=LINE_DETAIL),
+             rect(36 + barrel * 0.35, -10, barrel * 0.62, 20, rx=4, fill=SUCCESS_LIGHT),
+             path(" ".join(f"M{36 + barrel * k:.0f} -15 L{36 + barrel * k:.0f} -6"
+                           for k in (0.25, 0.45, 0.65, 0.85)), stroke=OUTLINE, stroke_width=3),
+             path(f"M{36 + barrel} -8 L{48 + barrel} -4 L{48 + barrel} 4 L{36 + barrel} 8 Z",
+                  fill=STEEL, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round"),
+             path(f"M{48 + barrel} 0 L{length} 0", stroke=OUTLINE, stroke_width=5,
+                  stroke_linecap="round"),
+             path(f"M{48 + barrel} 0 L{length - 2} 0", stroke=STEEL, stroke_width=2))
+
+
+def lighter():
+    """A pocket lighter held upright, its wheel and flame above the grip (flame tip at
+    (0, -86))."""
+    return g(rect(-16, -40, 32, 56, rx=8, fill=ACCENT, stroke=OUTLINE,
+                  stroke_width=LINE_DETAIL),
+             rect(-10, -34, 8, 40, rx=3, fill=WHITE, opacity=0.45),
+             rect(-14, -54, 28, 16, rx=4, fill=STEEL, stroke=OUTLINE, stroke_width=4),
+             circle(8, -58, 7, fill=STEEL_DARK, stroke=OUTLINE, stroke_width=3),
+             path("M-2 -58 Q-14 -74 0 -90 Q4 -76 12 -70 Q10 -58 -2 -58 Z", fill="#ffb13b",
+                  stroke=OUTLINE, stroke_width=3, stroke_linejoin="round"),
+             path("M0 -62 Q-5 -70 1 -78 Q4 -70 6 -66 Z", fill="#fff3b0"))
