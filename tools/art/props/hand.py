@@ -165,3 +165,68 @@ def bomb():
                 for dx, dy in ((1, 0), (0.7, -0.7), (0, -1), (-0.7, -0.7), (0.7, 0.7))],
               circle(38, -96, 7, fill="#fff3b0", stroke="#ffb13b", stroke_width=3))
     return g(ball, shine, cap, fuse, spark)
+
+
+FLOUR_PAPER = "#f3e6cc"
+FLOUR_PAPER_SHADE = "#dcc9a4"
+CHILI_RED = "#e0342b"
+CHILI_DARK = "#a8221c"
+STALK_GREEN = "#4e9a38"
+
+
+def wheat_ear(x, y, size=1.0, colour=GOLD_SHADE):
+    """An ear of wheat standing at (x, y): the mark printed on a flour sack."""
+    k = size
+    grains = [ellipse(x + dx * 9 * k, y - (14 + 14 * i) * k, 6 * k, 10 * k, fill=colour,
+                      transform=f"rotate({dx * 30} {x + dx * 9 * k:.1f} {y - (14 + 14 * i) * k:.1f})")
+              for i in range(3) for dx in (-1, 1)]
+    return g(path(f"M{x} {y + 16 * k:.1f} L{x} {y - 58 * k:.1f}", fill="none", stroke=colour,
+                  stroke_width=4 * k, stroke_linecap="round"),
+             *grains, ellipse(x, y - 60 * k, 5 * k, 9 * k, fill=colour))
+
+
+def flour_bag():
+    """A paper sack of flour, its top folded over, held (or thrown) by its folded neck at
+    (0, 0); the sack hangs below it."""
+    sack = path("M-34 10 L34 10 Q52 40 50 100 Q48 128 26 130 L-26 130 Q-48 128 -50 100 "
+                "Q-52 40 -34 10 Z", fill=FLOUR_PAPER, stroke=OUTLINE, stroke_width=LINE_DETAIL,
+                stroke_linejoin="round")
+    shade = path("M30 24 Q44 60 40 110 Q38 122 24 124 Q34 80 22 24 Z", fill=FLOUR_PAPER_SHADE)
+    fold = path("M-36 -14 L36 -14 L34 14 L-34 14 Z", fill=WHITE, stroke=OUTLINE,
+                stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    crease = path("M-30 0 L30 0", fill="none", stroke=FLOUR_PAPER_SHADE, stroke_width=3)
+    label = g(circle(0, 72, 30, fill=WHITE, stroke=GOLD_SHADE, stroke_width=4),
+              wheat_ear(0, 88, 0.55))
+    dust = g(circle(-40, 136, 5, fill=WHITE, opacity=0.9), circle(36, 140, 4, fill=WHITE,
+                                                                   opacity=0.8))
+    return g(sack, shade, fold, crease, label, dust)
+
+
+def chili():
+    """A fat red chili pepper held by its green stalk at (0, 0), curling out to +x."""
+    body = path("M6 -14 Q60 -26 110 -6 Q140 8 150 34 Q124 20 100 18 Q50 16 6 14 Q-4 0 6 -14 Z",
+                fill=CHILI_RED, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    shade = path("M20 8 Q70 10 120 20 Q96 22 60 18 Q34 16 20 8 Z", fill=CHILI_DARK, opacity=0.7)
+    shine = path("M24 -8 Q60 -16 96 -6", fill="none", stroke=WHITE, stroke_width=5,
+                 stroke_linecap="round", opacity=0.7)
+    cap = path("M-2 -16 Q-12 0 -2 16 Q10 10 12 0 Q10 -10 -2 -16 Z", fill=STALK_GREEN,
+               stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+    stalk = path("M-4 0 Q-22 -4 -26 -20", fill="none", stroke=OUTLINE, stroke_width=12,
+                 stroke_linecap="round")
+    stalk_fill = path("M-4 0 Q-22 -4 -26 -20", fill="none", stroke=STALK_GREEN, stroke_width=6,
+                      stroke_linecap="round")
+    return g(body, shade, shine, stalk, stalk_fill, cap)
+
+
+def frying_pan():
+    """A black frying pan held by the end of its handle at (0, 0), the pan at +x, seen from
+    a little above."""
+    handle = rect(-20, -11, 120, 22, rx=11, fill=WOOD_DARK, stroke=OUTLINE,
+                  stroke_width=LINE_DETAIL)
+    hole = circle(-4, 0, 5, fill=OUTLINE)
+    neck = rect(94, -9, 30, 18, rx=4, fill=IRON_LIGHT, stroke=OUTLINE, stroke_width=4)
+    rim = ellipse(196, 0, 80, 56, fill=IRON, stroke=OUTLINE, stroke_width=LINE_DETAIL)
+    inside = ellipse(198, 2, 64, 42, fill="#464c5a")
+    shine = path("M160 -26 Q190 -40 228 -28", fill="none", stroke=WHITE, stroke_width=6,
+                 stroke_linecap="round", opacity=0.35)
+    return g(handle, hole, neck, rim, inside, shine)
