@@ -1,6 +1,8 @@
 """Hand props, each drawn with the point where a hand grips it at (0, 0), pointing to +x (a
 blade, a muzzle, a head): an arm holding one is the arm sprite with the prop in its hand, so
 turning the arm aims it."""
+import math
+
 from draw.palette import (OUTLINE, WHITE, WOOD, WOOD_DARK, STEEL, STEEL_DARK, LASER, GOLD,
                           GOLD_SHADE, IRON, IRON_LIGHT, LINE, LINE_DETAIL, LINE_FINE, SUCCESS,
                           SUCCESS_LIGHT)
@@ -230,3 +232,41 @@ def frying_pan():
     shine = path("M160 -26 Q190 -40 228 -28", fill="none", stroke=WHITE, stroke_width=6,
                  stroke_linecap="round", opacity=0.35)
     return g(handle, hole, neck, rim, inside, shine)
+
+
+def coin(r=26):
+    """A gold coin seen face on, its middle at (0, 0), a star struck on it."""
+    points = []
+    for i in range(10):
+        a = math.tau * i / 10 - math.pi / 2
+        k = r * (0.5 if i % 2 == 0 else 0.22)
+        points.append(f"{k * math.cos(a):.1f} {k * math.sin(a):.1f}")
+    return g(circle(0, 0, r, fill=GOLD, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             circle(0, 0, r * 0.72, fill="none", stroke=GOLD_SHADE, stroke_width=3),
+             path("M" + " L".join(points) + " Z", fill=GOLD_SHADE),
+             path(f"M{-r * 0.5:.1f} {-r * 0.45:.1f} Q{-r * 0.2:.1f} {-r * 0.75:.1f} "
+                  f"{r * 0.2:.1f} {-r * 0.7:.1f}", fill="none", stroke=WHITE, stroke_width=3,
+                  stroke_linecap="round", opacity=0.8))
+
+
+def walking_stick(length=180):
+    """An old man's wooden walking stick with a crook, held at the crook's end (0, 0), the
+    shaft `length` long to +x."""
+    crook = path("M0 0 Q-4 -34 -30 -34 Q-52 -32 -52 -10", fill="none", stroke=OUTLINE,
+                 stroke_width=18, stroke_linecap="round")
+    crook_fill = path("M0 0 Q-4 -34 -30 -34 Q-52 -32 -52 -10", fill="none", stroke=WOOD,
+                      stroke_width=9, stroke_linecap="round")
+    shaft = path(f"M0 0 L{length} 0", fill="none", stroke=OUTLINE, stroke_width=18,
+                 stroke_linecap="round")
+    shaft_fill = path(f"M0 0 L{length} 0", fill="none", stroke=WOOD, stroke_width=9,
+                      stroke_linecap="round")
+    tip = rect(length - 14, -9, 18, 18, rx=4, fill=IRON, stroke=OUTLINE, stroke_width=3)
+    return g(shaft, crook, shaft_fill, crook_fill, tip)
+
+
+def paper_ball():
+    """A sheet of paper crumpled into a ball, its middle at (0, 0)."""
+    return g(circle(0, 0, 30, fill="#f3e3c3", stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             path("M-18 -10 L-4 -2 L-10 14 M4 -20 L8 -4 L22 2 M-2 4 L12 16", fill="none",
+                  stroke="#b9a37a", stroke_width=3, stroke_linecap="round",
+                  stroke_linejoin="round"))
