@@ -270,3 +270,25 @@ def paper_ball():
              path("M-18 -10 L-4 -2 L-10 14 M4 -20 L8 -4 L22 2 M-2 4 L12 16", fill="none",
                   stroke="#b9a37a", stroke_width=3, stroke_linecap="round",
                   stroke_linejoin="round"))
+
+
+SPRAY_RED = "#d64541"
+SPRAY_RED_SHADE = "#a8322f"
+
+
+def spray_can():
+    """A can of pepper spray standing upright round (0, 0), where the hand holds it: the cap
+    on top, its nozzle spraying to +x."""
+    body = rect(-22, -46, 44, 92, rx=10, fill=SPRAY_RED, stroke=OUTLINE, stroke_width=LINE_DETAIL)
+    shade = rect(8, -40, 10, 80, rx=5, fill=SPRAY_RED_SHADE)
+    band = g(rect(-22, -10, 44, 26, fill=WHITE, stroke=OUTLINE, stroke_width=4),
+             path("M-10 3 Q-4 -6 2 3 Q8 12 14 3", fill="none", stroke=SPRAY_RED, stroke_width=4,
+                  stroke_linecap="round"))
+    neck = rect(-14, -60, 28, 16, rx=4, fill=STEEL, stroke=OUTLINE, stroke_width=4)
+    cap = rect(-10, -76, 20, 18, rx=5, fill=IRON, stroke=OUTLINE, stroke_width=4)
+    nozzle = rect(8, -72, 12, 8, rx=3, fill=IRON, stroke=OUTLINE, stroke_width=3)
+    return g(body, shade, band, neck, cap, nozzle)
+
+
+def spray_can_nozzle():
+    return (20, -68)
