@@ -292,3 +292,122 @@ def spray_can():
 
 def spray_can_nozzle():
     return (20, -68)
+
+
+def shovel():
+    """A garden spade held round its shaft near the top: the D-grip just behind the hand at -x,
+    the shaft through the hand, the steel blade out at +x, its edge at x 300."""
+    grip = g(rect(-104, -24, 38, 48, rx=12, fill="none", stroke=OUTLINE,
+                  stroke_width=14 + 2 * LINE_DETAIL),
+             rect(-104, -24, 38, 48, rx=12, fill="none", stroke=WOOD_DARK, stroke_width=14))
+    shaft = rect(-66, -9, 274, 18, rx=8, fill=WOOD, stroke=OUTLINE, stroke_width=LINE_DETAIL)
+    grain = path("M-40 -1 L190 -2", fill="none", stroke=WOOD_DARK, stroke_width=3,
+                 stroke_linecap="round", opacity=0.6)
+    socket = path("M190 -14 L222 -16 L222 16 L190 14 Z", fill=STEEL_DARK, stroke=OUTLINE,
+                  stroke_width=4, stroke_linejoin="round")
+    blade = path("M220 -40 Q264 -44 290 -30 Q306 -14 304 0 Q306 14 290 30 Q264 44 220 40 Z",
+                 fill=STEEL, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    shine = path("M234 -26 Q272 -26 288 -10", fill="none", stroke=WHITE, stroke_width=5,
+                 stroke_linecap="round", opacity=0.8)
+    return g(shaft, grain, grip, socket, blade, shine)
+
+
+def dirt_clod(r=16):
+    """A lump of earth thrown off a spade, round (0, 0)."""
+    return g(path(f"M{-r} 0 Q{-r} {-r} 0 {-r} Q{r * 1.1} {-r * 0.9} {r} 0 Q{r * 0.8} {r} 0 {r * 0.9} "
+                  f"Q{-r} {r} {-r} 0 Z", fill="#8a5e3b", stroke=OUTLINE, stroke_width=4,
+                  stroke_linejoin="round"),
+             circle(-r * 0.3, -r * 0.35, r * 0.25, fill="#a87a52"))
+
+
+def key_card():
+    """A pass card pinched at its near edge: white plastic, a blue band, a photo square and a
+    gold chip; it runs out to x 104."""
+    return g(rect(-14, -36, 118, 72, rx=10, fill=WHITE, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             rect(-10, -32, 110, 20, rx=4, fill="#4aa3df"),
+             rect(6, -4, 30, 30, rx=4, fill="#f5c9a0", stroke=OUTLINE, stroke_width=3),
+             circle(21, 6, 6, fill="#5a3a22"),
+             rect(46, 2, 44, 7, rx=3, fill="#6b5a50"), rect(46, 16, 30, 7, rx=3, fill="#6b5a50",
+                                                          opacity=0.6),
+             rect(72, -28, 20, 14, rx=3, fill=GOLD, stroke=OUTLINE, stroke_width=2.5))
+
+
+BALLOON_COLOURS = ("#e53935", "#ffc93c", "#4aa3df", "#43a047", "#e85d8a")
+
+
+def balloon(x, y, r, colour, string_from=None):
+    """One party balloon centred on (x, y), its knot below, and its string down to
+    `string_from` if given."""
+    parts = []
+    if string_from:
+        sx, sy = string_from
+        parts.append(path(f"M{sx:.1f} {sy:.1f} Q{(sx + x) / 2 + 14:.1f} {(sy + y + r) / 2:.1f} "
+                          f"{x:.1f} {y + r * 1.2 + 6:.1f}", fill="none", stroke=OUTLINE,
+                          stroke_width=3, stroke_linecap="round"))
+    parts += [ellipse(x, y, r * 0.88, r, fill=colour, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+              path(f"M{x - 9:.1f} {y + r + 12:.1f} L{x:.1f} {y + r - 2:.1f} L{x + 9:.1f} "
+                   f"{y + r + 12:.1f} Z", fill=colour, stroke=OUTLINE, stroke_width=3.5,
+                   stroke_linejoin="round"),
+              ellipse(x - r * 0.35, y - r * 0.4, r * 0.18, r * 0.3, fill=WHITE, opacity=0.7,
+                      transform=f"rotate(25 {x - r * 0.35:.1f} {y - r * 0.4:.1f})")]
+    return g(*parts)
+
+
+def balloons(popped=False):
+    """A bunch of five balloons on strings that meet in the hand at (0, 0) and run out to +x
+    (the balloons float 230 to 420 along). Popped: only the strings and rubber shreds."""
+    spots = ((330, -70, 62), (360, 40, 60), (250, -10, 58), (300, 105, 52), (290, -120, 50))
+    parts = []
+    for (x, y, r), colour in zip(spots, BALLOON_COLOURS):
+        # Drawn lying along +x: the balloon's top points to +x, so turn each one a quarter.
+        if popped:
+            end = (x - r, y * 0.8)
+            parts.append(path(f"M0 0 Q{end[0] / 2:.1f} {end[1] / 2 + 10:.1f} {end[0]:.1f} {end[1]:.1f}",
+                              fill="none", stroke=OUTLINE, stroke_width=3, stroke_linecap="round"))
+            parts.append(path(f"M{end[0]:.1f} {end[1]:.1f} l14 -10 l6 12 l12 -6 l-4 14 Z",
+                              fill=colour, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round"))
+        else:
+            parts.append(path(f"M0 0 Q{x / 2:.1f} {y / 2 - 12:.1f} {x - r * 1.2 - 6:.1f} {y:.1f}",
+                              fill="none", stroke=OUTLINE, stroke_width=3, stroke_linecap="round"))
+            parts.append(g(balloon(0, 0, r, colour), transform=f"translate({x} {y}) rotate(90)"))
+    return g(*parts)
+
+
+def stick(length=300):
+    """A long stick held near one end, running out to +x: a straight branch with a stub of a
+    twig and a leaf."""
+    return g(rect(-40, -13, length + 40, 26, rx=13, fill=WOOD, stroke=OUTLINE,
+                  stroke_width=LINE_DETAIL),
+             path(f"M-20 -2 L{length - 30} -4", fill="none", stroke=WOOD_DARK, stroke_width=4,
+                  stroke_linecap="round", opacity=0.6),
+             path(f"M{length * 0.55:.1f} -10 L{length * 0.62:.1f} -40", fill="none", stroke=OUTLINE,
+                  stroke_width=14, stroke_linecap="round"),
+             path(f"M{length * 0.55:.1f} -10 L{length * 0.62:.1f} -40", fill="none", stroke=WOOD,
+                  stroke_width=6, stroke_linecap="round"),
+             path(f"M{length * 0.62:.1f} -40 q18 -22 40 -14 q-14 22 -40 14 Z", fill=SUCCESS_LIGHT,
+                  stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round"),
+             ellipse(length - 2, 0, 9, 11, fill="#d9a46c", stroke=OUTLINE, stroke_width=3.5))
+
+
+HARD_HAT = "#ffc93c"
+HARD_HAT_SHADE = "#d99a16"
+
+
+def hard_hat(x=0, y=0, width=210):
+    """A yellow hard hat seen from the front, the middle of its brim at (x, y): a dome with a
+    ridge down the middle and a wide brim."""
+    w = width / 2
+    h = width * 0.46
+    dome = path(f"M{x - w * 0.82:.1f} {y:.1f} Q{x - w * 0.86:.1f} {y - h:.1f} {x:.1f} {y - h:.1f} "
+                f"Q{x + w * 0.86:.1f} {y - h:.1f} {x + w * 0.82:.1f} {y:.1f} Z", fill=HARD_HAT,
+                stroke=OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    ridge = path(f"M{x - w * 0.16:.1f} {y - 4:.1f} Q{x - w * 0.2:.1f} {y - h + 4:.1f} {x:.1f} "
+                 f"{y - h - 4:.1f} Q{x + w * 0.2:.1f} {y - h + 4:.1f} {x + w * 0.16:.1f} {y - 4:.1f} Z",
+                 fill=HARD_HAT_SHADE, stroke=OUTLINE, stroke_width=LINE_DETAIL,
+                 stroke_linejoin="round")
+    shine = path(f"M{x - w * 0.6:.1f} {y - h * 0.45:.1f} Q{x - w * 0.5:.1f} {y - h * 0.85:.1f} "
+                 f"{x - w * 0.28:.1f} {y - h * 0.9:.1f}", fill="none", stroke=WHITE,
+                 stroke_width=7, stroke_linecap="round", opacity=0.6)
+    brim = rect(x - w, y - 10, width, 26, rx=13, fill=HARD_HAT, stroke=OUTLINE, stroke_width=LINE)
+    brim_shade = rect(x - w + 10, y + 4, width - 20, 7, rx=3, fill=HARD_HAT_SHADE)
+    return g(dome, ridge, shine, brim, brim_shade)
