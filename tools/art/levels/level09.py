@@ -96,6 +96,7 @@ def sprites():
         "level09/arm_cane": player_arm(hand.walking_stick(), reach=310),
         "level09/arm_hammer": player_arm(hand.hammer(), reach=320),
         "level09/arm_paper": player_arm(hand.paper_ball(), angle=0, reach=180),
+        "level09/cop_arm_coin": arm("cop", hand.coin(), angle=0, reach=180),
         "level09/cop_arm_hammer": arm("cop", hand.hammer(), angle=90, reach=330),
         "level09/cop_arm_pistol": arm("cop", pistol_in_left_hand(), angle=90),
         "level09/icon_old": icon(g(*skin("player").head_and_face("happy"), *beard().body),
