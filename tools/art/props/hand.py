@@ -290,10 +290,6 @@ def spray_can():
     return g(body, shade, band, neck, cap, nozzle)
 
 
-def spray_can_nozzle():
-    return (20, -68)
-
-
 def shovel():
     """A garden spade held round its shaft near the top: the D-grip just behind the hand at -x,
     the shaft through the hand, the steel blade out at +x, its edge at x 300."""
