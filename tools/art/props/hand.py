@@ -1,6 +1,8 @@
 """Hand props, each drawn with the point where a hand grips it at (0, 0), pointing to +x (a
 blade, a muzzle, a head): an arm holding one is the arm sprite with the prop in its hand, so
 turning the arm aims it."""
+import math
+
 from draw.palette import (OUTLINE, WHITE, WOOD, WOOD_DARK, STEEL, STEEL_DARK, LASER, GOLD,
                           GOLD_SHADE, IRON, IRON_LIGHT, LINE, LINE_DETAIL, LINE_FINE, SUCCESS,
                           SUCCESS_LIGHT)
@@ -166,6 +168,127 @@ def bomb():
                 for dx, dy in ((1, 0), (0.7, -0.7), (0, -1), (-0.7, -0.7), (0.7, 0.7))],
               circle(38, -96, 7, fill="#fff3b0", stroke="#ffb13b", stroke_width=3))
     return g(ball, shine, cap, fuse, spark)
+
+
+FLOUR_PAPER = "#f3e6cc"
+FLOUR_PAPER_SHADE = "#dcc9a4"
+CHILI_RED = "#e0342b"
+CHILI_DARK = "#a8221c"
+STALK_GREEN = "#4e9a38"
+
+
+def wheat_ear(x, y, size=1.0, colour=GOLD_SHADE):
+    """An ear of wheat standing at (x, y): the mark printed on a flour sack."""
+    k = size
+    grains = [ellipse(x + dx * 9 * k, y - (14 + 14 * i) * k, 6 * k, 10 * k, fill=colour,
+                      transform=f"rotate({dx * 30} {x + dx * 9 * k:.1f} {y - (14 + 14 * i) * k:.1f})")
+              for i in range(3) for dx in (-1, 1)]
+    return g(path(f"M{x} {y + 16 * k:.1f} L{x} {y - 58 * k:.1f}", fill="none", stroke=colour,
+                  stroke_width=4 * k, stroke_linecap="round"),
+             *grains, ellipse(x, y - 60 * k, 5 * k, 9 * k, fill=colour))
+
+
+def flour_bag():
+    """A paper sack of flour, its top folded over, held (or thrown) by its folded neck at
+    (0, 0); the sack hangs below it."""
+    sack = path("M-34 10 L34 10 Q52 40 50 100 Q48 128 26 130 L-26 130 Q-48 128 -50 100 "
+                "Q-52 40 -34 10 Z", fill=FLOUR_PAPER, stroke=OUTLINE, stroke_width=LINE_DETAIL,
+                stroke_linejoin="round")
+    shade = path("M30 24 Q44 60 40 110 Q38 122 24 124 Q34 80 22 24 Z", fill=FLOUR_PAPER_SHADE)
+    fold = path("M-36 -14 L36 -14 L34 14 L-34 14 Z", fill=WHITE, stroke=OUTLINE,
+                stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    crease = path("M-30 0 L30 0", fill="none", stroke=FLOUR_PAPER_SHADE, stroke_width=3)
+    label = g(circle(0, 72, 30, fill=WHITE, stroke=GOLD_SHADE, stroke_width=4),
+              wheat_ear(0, 88, 0.55))
+    dust = g(circle(-40, 136, 5, fill=WHITE, opacity=0.9), circle(36, 140, 4, fill=WHITE,
+                                                                   opacity=0.8))
+    return g(sack, shade, fold, crease, label, dust)
+
+
+def chili():
+    """A fat red chili pepper held by its green stalk at (0, 0), curling out to +x."""
+    body = path("M6 -14 Q60 -26 110 -6 Q140 8 150 34 Q124 20 100 18 Q50 16 6 14 Q-4 0 6 -14 Z",
+                fill=CHILI_RED, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    shade = path("M20 8 Q70 10 120 20 Q96 22 60 18 Q34 16 20 8 Z", fill=CHILI_DARK, opacity=0.7)
+    shine = path("M24 -8 Q60 -16 96 -6", fill="none", stroke=WHITE, stroke_width=5,
+                 stroke_linecap="round", opacity=0.7)
+    cap = path("M-2 -16 Q-12 0 -2 16 Q10 10 12 0 Q10 -10 -2 -16 Z", fill=STALK_GREEN,
+               stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+    stalk = path("M-4 0 Q-22 -4 -26 -20", fill="none", stroke=OUTLINE, stroke_width=12,
+                 stroke_linecap="round")
+    stalk_fill = path("M-4 0 Q-22 -4 -26 -20", fill="none", stroke=STALK_GREEN, stroke_width=6,
+                      stroke_linecap="round")
+    return g(body, shade, shine, stalk, stalk_fill, cap)
+
+
+def frying_pan():
+    """A black frying pan held by the end of its handle at (0, 0), the pan at +x, seen from
+    a little above."""
+    handle = rect(-20, -11, 120, 22, rx=11, fill=WOOD_DARK, stroke=OUTLINE,
+                  stroke_width=LINE_DETAIL)
+    hole = circle(-4, 0, 5, fill=OUTLINE)
+    neck = rect(94, -9, 30, 18, rx=4, fill=IRON_LIGHT, stroke=OUTLINE, stroke_width=4)
+    rim = ellipse(196, 0, 80, 56, fill=IRON, stroke=OUTLINE, stroke_width=LINE_DETAIL)
+    inside = ellipse(198, 2, 64, 42, fill="#464c5a")
+    shine = path("M160 -26 Q190 -40 228 -28", fill="none", stroke=WHITE, stroke_width=6,
+                 stroke_linecap="round", opacity=0.35)
+    return g(handle, hole, neck, rim, inside, shine)
+
+
+def coin(r=26):
+    """A gold coin seen face on, its middle at (0, 0), a star struck on it."""
+    points = []
+    for i in range(10):
+        a = math.tau * i / 10 - math.pi / 2
+        k = r * (0.5 if i % 2 == 0 else 0.22)
+        points.append(f"{k * math.cos(a):.1f} {k * math.sin(a):.1f}")
+    return g(circle(0, 0, r, fill=GOLD, stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             circle(0, 0, r * 0.72, fill="none", stroke=GOLD_SHADE, stroke_width=3),
+             path("M" + " L".join(points) + " Z", fill=GOLD_SHADE),
+             path(f"M{-r * 0.5:.1f} {-r * 0.45:.1f} Q{-r * 0.2:.1f} {-r * 0.75:.1f} "
+                  f"{r * 0.2:.1f} {-r * 0.7:.1f}", fill="none", stroke=WHITE, stroke_width=3,
+                  stroke_linecap="round", opacity=0.8))
+
+
+def walking_stick(length=180):
+    """An old man's wooden walking stick with a crook, held at the crook's end (0, 0), the
+    shaft `length` long to +x."""
+    crook = path("M0 0 Q-4 -34 -30 -34 Q-52 -32 -52 -10", fill="none", stroke=OUTLINE,
+                 stroke_width=18, stroke_linecap="round")
+    crook_fill = path("M0 0 Q-4 -34 -30 -34 Q-52 -32 -52 -10", fill="none", stroke=WOOD,
+                      stroke_width=9, stroke_linecap="round")
+    shaft = path(f"M0 0 L{length} 0", fill="none", stroke=OUTLINE, stroke_width=18,
+                 stroke_linecap="round")
+    shaft_fill = path(f"M0 0 L{length} 0", fill="none", stroke=WOOD, stroke_width=9,
+                      stroke_linecap="round")
+    tip = rect(length - 14, -9, 18, 18, rx=4, fill=IRON, stroke=OUTLINE, stroke_width=3)
+    return g(shaft, crook, shaft_fill, crook_fill, tip)
+
+
+def paper_ball():
+    """A sheet of paper crumpled into a ball, its middle at (0, 0)."""
+    return g(circle(0, 0, 30, fill="#f3e3c3", stroke=OUTLINE, stroke_width=LINE_DETAIL),
+             path("M-18 -10 L-4 -2 L-10 14 M4 -20 L8 -4 L22 2 M-2 4 L12 16", fill="none",
+                  stroke="#b9a37a", stroke_width=3, stroke_linecap="round",
+                  stroke_linejoin="round"))
+
+
+SPRAY_RED = "#d64541"
+SPRAY_RED_SHADE = "#a8322f"
+
+
+def spray_can():
+    """A can of pepper spray standing upright round (0, 0), where the hand holds it: the cap
+    on top, its nozzle spraying to +x."""
+    body = rect(-22, -46, 44, 92, rx=10, fill=SPRAY_RED, stroke=OUTLINE, stroke_width=LINE_DETAIL)
+    shade = rect(8, -40, 10, 80, rx=5, fill=SPRAY_RED_SHADE)
+    band = g(rect(-22, -10, 44, 26, fill=WHITE, stroke=OUTLINE, stroke_width=4),
+             path("M-10 3 Q-4 -6 2 3 Q8 12 14 3", fill="none", stroke=SPRAY_RED, stroke_width=4,
+                  stroke_linecap="round"))
+    neck = rect(-14, -60, 28, 16, rx=4, fill=STEEL, stroke=OUTLINE, stroke_width=4)
+    cap = rect(-10, -76, 20, 18, rx=5, fill=IRON, stroke=OUTLINE, stroke_width=4)
+    nozzle = rect(8, -72, 12, 8, rx=3, fill=IRON, stroke=OUTLINE, stroke_width=3)
+    return g(body, shade, band, neck, cap, nozzle)
 
 
 def shovel():
