@@ -81,6 +81,8 @@ const char* expectedFor(AnimatedProperty property) {
 }
 
 constexpr std::size_t kMostKeysPerTrack = 10000;
+// Key times closer than this are the same moment (a rounding step apart).
+constexpr double kSameTime = 1e-9;
 
 struct ClipReader {
   const std::string& skin;
@@ -190,10 +192,15 @@ struct ClipReader {
         key(track.property, list[k], place, track.keys);
       }
       for (std::size_t i = std::max<std::size_t>(first, 1); i < track.keys.size(); ++i) {
-        if (track.keys[i].time < track.keys[i - 1].time) {
+        double& time = track.keys[i].time;
+        const double before = track.keys[i - 1].time;
+        if (time < before - kSameTime) {
           problem(place, "keys must be in time order");
           break;
         }
+        // A repeat's copies are at t + i * every: a key meant to fall on the one before may
+        // land a rounding step short of it.
+        time = std::max(time, before);
       }
     }
   }

@@ -42,8 +42,10 @@ TEST(Autoplay, WrongFirstSeesEachWrongAnswerEndInGameOverAndTheRightOneLeadOn) {
   auto done = runGame("--headless --autoplay=wrong-first --scene 'Level 1' --network lan " +
                       scratch.prefsOption() + " --trace '" + trace.string() + "'");
   ASSERT_TRUE(done.status == kReachedPlaceholder || done.status == kPlayedThrough) << done.out;
-  EXPECT_EQ(countLines(done.out, "  Shoot: game over"), 1) << done.out;
-  EXPECT_EQ(countLines(done.out, "  Cell: game over"), 1) << done.out;
+  // Level 1's lines only: later levels have answers of the same names.
+  std::string level1 = done.out.substr(0, done.out.find("\nLevel 2 at "));
+  EXPECT_EQ(countLines(level1, "  Shoot: game over"), 1) << done.out;
+  EXPECT_EQ(countLines(level1, "  Cell: game over"), 1) << done.out;
 
   std::ifstream lines(trace);
   int gameOvers = 0, successes = 0;

@@ -53,5 +53,17 @@ TEST(AnimationFile, OneLibraryClipPlaysOnEachRigInItsOwnSkinItsRepeatWrittenOut)
   EXPECT_EQ(fx.component<engine::SpriteRenderer>("Girl/Face").sprite.id, "characters/girl/b");
 }
 
+TEST(AnimationFile, RepeatCopiesThatMeetEndToStartAreInOrderDespiteRounding) {
+  EngineFixture fx;
+  // Copy i ends at 0.4 + 0.1 i, where copy i + 1 starts at 0.3 + 0.1 (i + 1): in floating
+  // point some of those land a rounding step before the key they meet.
+  fx.scene("S", R"({"objects": [{"name": "Box", "components": [{"type": "Animator", "fields":
+    {"animation": {"clips": {"bob": {"tracks": [{"target": ".", "property": "rotation",
+      "keys": [[0, 0], [0.3, 0], {"repeat": 40, "every": 0.1, "keys": [[0.3, 0], [0.4, 5]]}]}]}},
+     "idle": "bob"}}}]}]})");
+  engine::SceneBuilder builder(fx.registry(), fx.catalog(), nullptr);
+  EXPECT_NE(builder.build("S"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine_testing

@@ -6,10 +6,9 @@
 
 #include <numeric>
 
-#include "engine/scenefile/scene_builder.h"
-#include "game/game_setup.h"
 #include "levels/level_controller.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/level_scenes.h"
 
 namespace {
 
@@ -33,12 +32,7 @@ void PrintTo(const LevelAnswer& shown, std::ostream* out) {
 
 std::vector<LevelAnswer> everyAnswer() {
   std::vector<LevelAnswer> all;
-  engine::SceneBuilder builder(game::componentRegistry(), testing_support::shippedAssets(),
-                               nullptr);
-  for (const auto& name : testing_support::shippedAssets().buildList()) {
-    auto scene = builder.build(name);
-    const LevelType* type = game::levelTypeOf(*scene);
-    if (!type) continue;
+  for (const auto& [name, type] : testing_support::shippedLevelScenes()) {
     for (const auto& answer : type->answers()) all.push_back({name, type, answer});
   }
   return all;
@@ -120,12 +114,8 @@ TEST_P(EveryLevel, TheAnswerTracesItsTableAndEndsAsItSays) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(everyAnswer()),
                          [](const auto& shown) {
-                           std::string name =
-                               shown.param.scene + "_" + std::string(shown.param.answer.operation);
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
+                           return testing_support::testNameOf(
+                               shown.param.scene + "_" + std::string(shown.param.answer.operation));
                          });
 
 }  // namespace

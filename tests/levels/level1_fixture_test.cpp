@@ -30,9 +30,9 @@ class Level1Recorded : public ::testing::TestWithParam<Recorded> {};
 TEST_P(Level1Recorded, TraceIsUnchanged) {
   ScratchFolder scratch;
   auto trace = scratch.path() / "trace.jsonl";
-  auto done = runGame("--headless --scene 'Level 1' " + std::string(GetParam().args) +
-                      " --network lan " + scratch.prefsOption() + " --trace '" + trace.string() +
-                      "'");
+  auto done =
+      runGame("--headless --scene 'Level 1' " + std::string(GetParam().args) + " --network lan " +
+              scratch.prefsOption() + " --trace '" + trace.string() + "'");
   ASSERT_EQ(done.status, 0);
   auto fixture = std::filesystem::path(TIGHTSPOT_TEST_FIXTURES) /
                  ("level1_" + std::string(GetParam().name) + ".jsonl");

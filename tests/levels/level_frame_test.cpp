@@ -8,24 +8,26 @@
 #include "engine/scenefile/scene_builder.h"
 #include "game/game_setup.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/level_scenes.h"
 
 namespace {
 
 using testing_support::GameHarness;
 
-// The level scenes of the build list that stand on the frame.
-std::vector<std::string> framedLevels() {
-  std::vector<std::string> all;
+// The shipped level scenes that stand on the frame.
+std::vector<testing_support::LevelScene> framedLevels() {
+  std::vector<testing_support::LevelScene> framed;
   engine::SceneBuilder builder(game::componentRegistry(), testing_support::shippedAssets(),
                                nullptr);
-  for (const auto& name : testing_support::shippedAssets().buildList()) {
-    auto scene = builder.build(name);
-    if (game::levelTypeOf(*scene) && scene->find("Canvas/Countdown")) all.push_back(name);
+  for (const auto& level : testing_support::shippedLevelScenes()) {
+    if (!level.type->answers().empty() && builder.build(level.name)->find("Canvas/Countdown")) {
+      framed.push_back(level);
+    }
   }
-  return all;
+  return framed;
 }
 
-class Framed : public ::testing::TestWithParam<std::string> {
+class Framed : public ::testing::TestWithParam<testing_support::LevelScene> {
  protected:
   engine::GameObject* object(GameHarness& game, const std::string& path) {
     auto* found = game.engine().scenes().active()->find(path);
@@ -36,7 +38,7 @@ class Framed : public ::testing::TestWithParam<std::string> {
 
 TEST_P(Framed, TheCountdownShowsTheWholeSecondsLeftUntilThePanelArrives) {
   GameHarness game;
-  game.start(GetParam());
+  game.start(GetParam().name);
   auto* display = object(game, "Canvas/Countdown/Display");
   auto* seconds = object(game, "Canvas/Countdown/Display/Watch/Seconds");
   ASSERT_TRUE(display && seconds);
@@ -60,13 +62,10 @@ TEST_P(Framed, TheCountdownShowsTheWholeSecondsLeftUntilThePanelArrives) {
 }
 
 TEST_P(Framed, TheAnswerPickedIsMarkedWhenTheThreeLock) {
-  engine::SceneBuilder builder(game::componentRegistry(), testing_support::shippedAssets(),
-                               nullptr);
-  const auto& answers = game::levelTypeOf(*builder.build(GetParam()))->answers();
-  ASSERT_FALSE(answers.empty());
+  const auto& answers = GetParam().type->answers();
   for (const auto& picked : answers) {
     GameHarness game;
-    game.start(GetParam());
+    game.start(GetParam().name);
     ASSERT_TRUE(game.press(std::string(picked.operation))) << picked.operation;
     game.runFor(0.1);
     for (const auto& answer : answers) {
@@ -79,6 +78,8 @@ TEST_P(Framed, TheAnswerPickedIsMarkedWhenTheThreeLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Framed, ::testing::ValuesIn(framedLevels()),
-                         [](const auto& shown) { return testing_support::testName(shown.param); });
+                         [](const auto& shown) {
+                           return testing_support::testNameOf(shown.param.name);
+                         });
 
 }  // namespace

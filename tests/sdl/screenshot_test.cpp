@@ -10,9 +10,8 @@
 #include <set>
 #include <variant>
 
-#include "engine/scenefile/scene_builder.h"
-#include "game/game_setup.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/level_scenes.h"
 #include "tests/support/run_binary.h"
 
 namespace {
@@ -139,15 +138,10 @@ std::string seconds(double value) {
 
 std::vector<LevelShots> everyLevel() {
   std::vector<LevelShots> all;
-  engine::SceneBuilder builder(game::componentRegistry(), testing_support::shippedAssets(),
-                               nullptr);
-  for (const auto& name : testing_support::shippedAssets().buildList()) {
-    const auto* type = game::levelTypeOf(*builder.build(name));
-    if (!type) continue;
+  for (const auto& [name, type] : testing_support::shippedLevelScenes()) {
     LevelShots level{name, {}};
     std::string scene = " --scene '" + name + "'";
-    std::string slug = name;
-    for (char& c : slug) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    std::string slug = testing_support::testNameOf(name);
     for (const auto& answer : type->answers()) {
       // When the player can first press the answer, found by pressing it headless.
       testing_support::GameHarness game;
@@ -183,7 +177,7 @@ TEST_P(LevelScreenshots, ThePanelAndEachEndingAreDrawnInFull) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshots, ::testing::ValuesIn(everyLevel()),
                          [](const auto& shown) {
-                           return testing_support::testName(shown.param.scene);
+                           return testing_support::testNameOf(shown.param.scene);
                          });
 
 TEST_F(Screenshots, ASpriteThatCannotBeDrawnFailsTheShot) {

@@ -1,7 +1,5 @@
 #include "tests/support/game_harness.h"
 
-#include <cctype>
-
 #include "engine/core/clock.h"
 #include "game/game_setup.h"
 
@@ -112,14 +110,6 @@ std::optional<std::size_t> GameHarness::find(std::string_view event, const Json&
     if (lines[i]["event"] == event && contains(lines[i], match)) return i;
   }
   return std::nullopt;
-}
-
-std::string testName(std::string_view scene) {
-  std::string name(scene);
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
 }
 
 }  // namespace testing_support

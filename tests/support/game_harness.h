@@ -78,9 +78,6 @@ class GameHarness {
   std::unique_ptr<engine::PressScript> presses_;
 };
 
-// A scene name as a test's name: "Level 1" is "Level_1".
-std::string testName(std::string_view scene);
-
 // Whether `line` holds every field of `match` with the same value.
 bool contains(const Json& line, const Json& match);
 

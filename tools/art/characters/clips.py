@@ -15,7 +15,8 @@ is not mirrored by its parent's scale)."""
 import math
 
 FACE = "Head/Face"
-REST = {"position": [0, 0], "rotation": 0, "scale": [1, 1], "sprite": "./face_neutral"}
+REST = {"position": [0, 0], "rotation": 0, "scale": [1, 1], "sprite": "./face_neutral",
+        "opacity": 1, "active": True}
 
 # The root is the figure's middle: its soles are about this far below it, and lying on its side
 # its flank is about this far from it. Skins differ by a few tens of units; these suit them all.
@@ -70,7 +71,8 @@ class Clip:
     def json(self, channels):
         tracks = []
         for target, prop in channels:
-            keys, ease = self.tracks.get((target, prop), ([[0, REST[prop]]], None))
+            found = self.tracks.get((target, prop))
+            keys, ease = found if found else ([[0, REST[prop]]], None)
             track = {"target": target, "property": prop, "keys": _rounded(keys)}
             if ease and _key_count(keys) > 1:
                 track["ease"] = ease

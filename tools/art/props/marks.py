@@ -35,3 +35,23 @@ def alert_bubble():
                   stroke_linejoin="round"),
              circle(60, 56, 50, fill=GOLD, stroke=OUTLINE, stroke_width=LINE_DETAIL + 1),
              _exclamation(60, 22, 66, 20))
+
+
+def dizzy_stars(width=180, count=4):
+    """A ring of little stars circling over a dazed head, round (0, 0), seen a little from
+    above: an ellipse `width` across with `count` stars on it."""
+    def star(x, y, r):
+        points = []
+        for i in range(10):
+            a = math.tau * i / 10 - math.pi / 2
+            k = r if i % 2 == 0 else r * 0.45
+            points.append(f"{x + k * math.cos(a):.1f} {y + k * math.sin(a):.1f}")
+        return path("M" + " L".join(points) + " Z", fill=GOLD, stroke=OUTLINE, stroke_width=4,
+                    stroke_linejoin="round")
+    ring = path(f"M{-width / 2} 0 A{width / 2} {width / 6} 0 1 0 {width / 2} 0 "
+                f"A{width / 2} {width / 6} 0 1 0 {-width / 2} 0", fill="none", stroke=WHITE,
+                stroke_width=4, opacity=0.7)
+    stars = [star(width / 2 * math.cos(math.tau * i / count), width / 6 * math.sin(math.tau * i /
+                                                                                    count), 16)
+             for i in range(count)]
+    return g(ring, *stars)
