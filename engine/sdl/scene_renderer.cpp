@@ -70,17 +70,52 @@ SpriteSizes SceneRenderer::sizes() const {
   return [this](const Sprite& sprite) { return catalog_.spriteSize(sprite.id); };
 }
 
+void SceneRenderer::copy(SDL_Texture* texture, const SDL_FRect& target, double angle,
+                         SDL_RendererFlip flip) {
+  if (log_) {
+    DrawCall call{texture, target, angle, flip};
+    SDL_GetTextureColorMod(texture, &call.color.r, &call.color.g, &call.color.b);
+    SDL_GetTextureAlphaMod(texture, &call.color.a);
+    SDL_GetTextureBlendMode(texture, &call.blend);
+    log_->push_back(call);
+  }
+  if (flip == SDL_FLIP_NONE && angle == 0) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);  // the software renderer's fast path
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, angle, nullptr, flip);
+  }
+}
+
+void SceneRenderer::fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend) {
+  if (log_) log_->push_back({nullptr, area, 0, SDL_FLIP_NONE, color, blend});
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
 void SceneRenderer::draw(const std::vector<Drawable>& layout, const Looks& looks,
                          const std::optional<ShownAd>& ad) {
   Viewport view = viewport();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (log_) log_->clear();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (log_) {
+    log_->push_back({nullptr,
+                     {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                     0,
+                     SDL_FLIP_NONE,
+                     kLetterbox,
+                     SDL_BLENDMODE_NONE});
+  }
   SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
   SDL_RenderClear(renderer_);
   SDL_Rect canvas{static_cast<int>(std::floor(view.x)), static_cast<int>(std::floor(view.y)),
                   static_cast<int>(std::ceil(kCanvasWidth * view.scale)),
                   static_cast<int>(std::ceil(kCanvasHeight * view.scale))};
-  SDL_SetRenderDrawColor(renderer_, kCanvasGround.r, kCanvasGround.g, kCanvasGround.b, 255);
-  SDL_RenderFillRect(renderer_, &canvas);
+  fill({static_cast<float>(canvas.x), static_cast<float>(canvas.y), static_cast<float>(canvas.w),
+        static_cast<float>(canvas.h)},
+       kCanvasGround, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, &canvas);
 
   for (const Drawable& drawable : layout) {
@@ -135,12 +170,7 @@ void SceneRenderer::drawSprite(const Drawable& drawable, const Looks& looks, con
                          toByte(tint.b / 255.0f * look.shade));
   SDL_SetTextureAlphaMod(texture, toByte(alpha));
   int flip = (p.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0 && p.rotation == 0) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);  // the software renderer's fast path
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, p.rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-  }
+  copy(texture, target, p.rotation, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::drawFill(const Drawable& drawable, const Viewport& view) {
@@ -154,8 +184,8 @@ void SceneRenderer::drawFill(const Drawable& drawable, const Viewport& view) {
   Vec2 topLeft = view.toPixels({p.center.x - size.x / 2 + inset, p.center.y - size.y / 2 + inset});
   SDL_FRect fill{topLeft.x, topLeft.y, width * view.scale, (size.y - 2 * inset) * view.scale};
   SDL_Color color = colorOf(slider.fill, SDL_Color{107, 191, 89, 255});
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(p.opacity));
-  SDL_RenderFillRectF(renderer_, &fill);
+  color.a = toByte(p.opacity);
+  this->fill(fill, color, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawText(const std::string& text, float size, const std::string& color,
@@ -190,17 +220,15 @@ void SceneRenderer::drawText(const std::string& text, float size, const std::str
   }
   SDL_FRect target{left, centre.y - h / 2, w, h};
   SDL_SetTextureAlphaMod(rendered.texture, toByte(alpha));
-  SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &target, at.rotation, nullptr,
-                    SDL_FLIP_NONE);
+  copy(rendered.texture, target, at.rotation, SDL_FLIP_NONE);
 }
 
 void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  SDL_SetRenderDrawColor(renderer_, 12, 10, 9, 215);
-  SDL_Rect all{0, 0, width, height};
-  SDL_RenderFillRect(renderer_, &all);
+  fill({0, 0, static_cast<float>(width), static_cast<float>(height)}, SDL_Color{12, 10, 9, 215},
+       SDL_BLENDMODE_BLEND);
 
   auto [card, cardSize] = houseAdCard(catalog_);
   HouseAdLayout layout = houseAdLayout(ad, cardSize);
@@ -214,7 +242,7 @@ void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
                        layout.card.size.y * view.scale};
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
-      SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+      copy(texture, target, 0, SDL_FLIP_NONE);
     }
   }
   Vec2 closeTopLeft = view.toPixels({layout.close.center.x - layout.close.size.x / 2,
@@ -231,10 +259,10 @@ void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
   if (face) {
     SDL_SetTextureColorMod(face, shade, shade, shade);
     SDL_SetTextureAlphaMod(face, 255);
-    SDL_RenderCopyF(renderer_, face, nullptr, &button);
+    copy(face, button, 0, SDL_FLIP_NONE);
   } else {
-    SDL_SetRenderDrawColor(renderer_, shade, static_cast<std::uint8_t>(shade * 0.7), 59, 255);
-    SDL_RenderFillRectF(renderer_, &button);
+    fill(button, SDL_Color{shade, static_cast<std::uint8_t>(shade * 0.7), 59, 255},
+         SDL_BLENDMODE_BLEND);
   }
   Placement label{layout.close.center, {1, 1}, 0, 1};
   drawText(layout.closeText, 52, "#3a2f2a", 0, "center", label, 1, view);

@@ -27,6 +27,17 @@ struct Viewport {
 
 Viewport fitCanvas(int outputWidth, int outputHeight);
 
+// One copy or fill of a frame as the renderer made it: what the benchmarks' blitting peer
+// replays.
+struct DrawCall {
+  SDL_Texture* texture = nullptr;  // nullptr: a fill of `color`
+  SDL_FRect target{};
+  double angle = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  SDL_Color color{255, 255, 255, 255};  // the colour and alpha mods, or the fill's colour
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, const AssetCatalog& catalog, SpriteCache& sprites,
@@ -44,8 +55,12 @@ class SceneRenderer {
   }
   Viewport viewport() const;
   SpriteSizes sizes() const;
+  // Records every draw call of the frames drawn while set; nullptr stops.
+  void setDrawLog(std::vector<DrawCall>* log) { log_ = log; }
 
  private:
+  void copy(SDL_Texture* texture, const SDL_FRect& target, double angle, SDL_RendererFlip flip);
+  void fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
   void drawSprite(const Drawable& drawable, const Looks& looks, const Viewport& view);
   void drawFill(const Drawable& drawable, const Viewport& view);
   void drawText(const std::string& text, float size, const std::string& color, float width,
@@ -56,6 +71,7 @@ class SceneRenderer {
   const AssetCatalog& catalog_;
   SpriteCache& sprites_;
   TextCache& texts_;
+  std::vector<DrawCall>* log_ = nullptr;
 };
 
 }  // namespace engine::sdl

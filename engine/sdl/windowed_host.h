@@ -49,6 +49,8 @@ class WindowedHost {
   Engine& engine() { return *engine_; }
   MixerAudio& audio() { return *audio_; }
   InputRouter& input() { return input_; }
+  SceneRenderer& drawer() { return *drawer_; }
+  SDL_Renderer* renderer() { return renderer_; }
   // Builds the first scene and makes its sprites and sounds ready. Throws SceneLoadError.
   void start(std::string_view scene);
   // Handles the window's events; false once the player has closed the window.
@@ -58,6 +60,8 @@ class WindowedHost {
   void present();
   // Frames drawn so far.
   std::uint64_t framesPresented() const { return presented_; }
+  // Whether time moves by a fixed step rather than the real time between frames.
+  bool fixedStep() const { return options_.fixedStep.has_value(); }
 
  private:
   void handle(const SDL_Event& event);
