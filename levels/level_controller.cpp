@@ -350,6 +350,13 @@ engine::ComponentType LevelType::componentType() const {
   type.check = [this](const engine::Component& self, engine::SceneCheck& check) {
     checkScene(static_cast<const LevelController&>(self), check);
   };
+  // The sounds the level's tables cue are the ones its scene makes ready.
+  type.assets = [this](const engine::Component&, engine::AssetUse& use) {
+    forEachAction([&](const Action& action, std::string_view) {
+      if (action.verb != Verb::Cue && action.verb != Verb::CueAtVolume) return;
+      if (auto cue = audio::cueIndex(action.name)) use.mayPlay(audio::allCues()[*cue].clipField);
+    });
+  };
   return type;
 }
 

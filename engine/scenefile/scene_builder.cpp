@@ -187,6 +187,7 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
     if (component->type().assets) component->type().assets(*component, assets_);
     ordered.push_back(component);
   }
+  assets_.catalogue.clear();
   int index = 0;
   const auto& list = catalog_.buildList();
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -570,7 +571,13 @@ void Build::assign(const PendingField& pending) {
     return;
   }
   if (const auto* sprite = std::get_if<Sprite>(&*result)) assets_.sprites.insert(sprite->id);
-  if (const auto* clip = std::get_if<AudioClip>(&*result)) assets_.clips.insert(clip->id);
+  if (const auto* clip = std::get_if<AudioClip>(&*result)) {
+    if (spec.inCatalogue) {
+      assets_.catalogue[spec.name] = clip->id;
+    } else {
+      assets_.clips.insert(clip->id);
+    }
+  }
   spec.assign(*pending.component, *result);
   assigned_[pending.component.get()].insert(spec.name);
 }
