@@ -1,6 +1,8 @@
 #include "benchmarks/table/child_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,8 +36,8 @@ std::vector<std::string> mergedEnvironment(const std::vector<std::string>& extra
 
 }  // namespace
 
-ChildRun runChild(const std::vector<std::string>& argv,
-                  const std::vector<std::string>& environment) {
+ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                  double timeoutSeconds) {
   int signal[2];
   if (pipe2(signal, O_CLOEXEC) != 0) return {};
   // The child's end stays open across exec; ours does not.
@@ -62,15 +64,26 @@ ChildRun runChild(const std::vector<std::string>& argv,
     close(signal[0]);
     return run;
   }
+  auto elapsed = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+  pollfd waiting{signal[0], POLLIN, 0};
   char byte = 0;
-  if (read(signal[0], &byte, 1) == 1) {
-    run.firstFrameSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (poll(&waiting, 1, static_cast<int>(timeoutSeconds * 1000)) == 1 &&
+      read(signal[0], &byte, 1) == 1) {
+    run.firstFrameSeconds = elapsed();
   }
   close(signal[0]);
   int status = 0;
   rusage usage{};
-  wait4(child, &status, 0, &usage);
+  while (wait4(child, &status, WNOHANG, &usage) == 0) {
+    if (elapsed() > timeoutSeconds) {
+      kill(child, SIGKILL);
+      wait4(child, &status, 0, &usage);
+      break;
+    }
+    usleep(2000);
+  }
   run.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);

@@ -15,8 +15,8 @@ struct ChildRun {
 };
 
 // Runs `argv` with the given variables added to (or replacing those of) this environment;
-// its output is dropped.
-ChildRun runChild(const std::vector<std::string>& argv,
-                  const std::vector<std::string>& environment);
+// its output is dropped. One that runs longer than `timeoutSeconds` is killed.
+ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                  double timeoutSeconds = 300);
 
 }  // namespace table

@@ -106,9 +106,21 @@ int main(int argc, char** argv) {
   const std::string prefs = (scratch.path() / "prefs.sqlite").string();
   setenv("TIGHTSPOT_CACHE", cache.c_str(), 1);
   setenv("TIGHTSPOT_PREFS", prefs.c_str(), 1);
+  // Every run starts on an empty store, so that a run that reaches a checkpoint does not send
+  // the next one elsewhere.
+  auto freshStore = [&] {
+    for (const char* end : {"", "-wal", "-shm"}) {
+      std::error_code ignored;
+      fs::remove(prefs + end, ignored);
+    }
+  };
   const std::vector<std::string> environment = {
       "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "TIGHTSPOT_CACHE=" + cache.string(),
       "TIGHTSPOT_PREFS=" + prefs};
+  auto child = [&](const std::vector<std::string>& args) {
+    freshStore();
+    return table::runChild(args, environment);
+  };
   const std::string game = TIGHTSPOT_BINARY;
   const std::string firstFramePeer = TIGHTSPOT_PEER_FIRST_FRAME;
   const std::string blitPeer = TIGHTSPOT_PEER_BLIT;
@@ -120,17 +132,16 @@ int main(int argc, char** argv) {
   std::vector<Row> rows;
 
   std::fprintf(stderr, "start-up ...\n");
-  auto peerStart =
-      repeat(settings.quickRuns, [&] { return table::runChild({firstFramePeer}, environment); });
+  auto peerStart = repeat(settings.quickRuns, [&] { return child({firstFramePeer}); });
   const double peerFirst = median(field(peerStart, &table::ChildRun::firstFrameSeconds)) * 1000;
   for (const char* scene : {"Start Menu", "Level 1"}) {
     std::vector<std::string> args = {game, "--scene", scene, "--network", "lan", "--frames", "1"};
     auto cold = repeat(settings.quickRuns, [&] {
       std::error_code ignored;
       fs::remove_all(cache, ignored);
-      return table::runChild(args, environment);
+      return child(args);
     });
-    auto warm = repeat(settings.quickRuns, [&] { return table::runChild(args, environment); });
+    auto warm = repeat(settings.quickRuns, [&] { return child(args); });
     double coldMs = median(field(cold, &table::ChildRun::firstFrameSeconds)) * 1000;
     double warmMs = median(field(warm, &table::ChildRun::firstFrameSeconds)) * 1000;
     std::string name = std::string(scene) == "Level 1"
@@ -189,12 +200,9 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "idle ...\n");
   const std::string idle = format("%.0f", settings.idleSeconds);
   auto menuIdle = repeat(settings.runs, [&] {
-    return table::runChild({game, "--scene", "Start Menu", "--network", "lan", "--until", idle},
-                           environment);
+    return child({game, "--scene", "Start Menu", "--network", "lan", "--until", idle});
   });
-  auto peerIdle = repeat(settings.runs, [&] {
-    return table::runChild({firstFramePeer, "--idle", idle}, environment);
-  });
+  auto peerIdle = repeat(settings.runs, [&] { return child({firstFramePeer, "--idle", idle}); });
   auto busy = [](const std::vector<table::ChildRun>& runs) {
     std::vector<double> shares;
     for (const auto& run : runs) shares.push_back(run.cpuSeconds / run.wallSeconds * 100);
@@ -206,11 +214,9 @@ int main(int argc, char** argv) {
 
   std::fprintf(stderr, "memory ...\n");
   auto playthrough = repeat(settings.runs, [&] {
-    return table::runChild(
-        {game, "--scene", "Start Menu", "--network", "lan", "--dt", "0.016666666666666666",
-         "--press", "StartLevel", "--press", "Shoot", "--press", "Saw", "--press", "LoadNextScene",
-         "--press", "LoadNextScene", "--scenes", "4"},
-        environment);
+    return child({game, "--scene", "Start Menu", "--network", "lan", "--dt", "0.016666666666666666",
+                  "--press", "StartLevel", "--press", "Shoot", "--press", "Saw", "--press",
+                  "LoadNextScene", "--press", "LoadNextScene", "--scenes", "4"});
   });
   const double peerMiB = median(field(peerStart, &table::ChildRun::peakMiB));
   rows.push_back({"peak memory in the window, idle menu",
