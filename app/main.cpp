@@ -9,6 +9,8 @@
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_builder.h"
 #include "game/game_setup.h"
+#include "levels/all_levels.h"
+#include "levels/script_printer.h"
 
 namespace {
 
@@ -35,6 +37,18 @@ int listScenes(const engine::AssetCatalog& catalog) {
   return status;
 }
 
+int printLevels(const std::string& name) {
+  bool found = false;
+  for (const auto* type : game::levels::allLevelTypes()) {
+    if (name != "all" && type->name() != name) continue;
+    game::levels::printTables(*type, std::cout);
+    found = true;
+  }
+  if (found) return 0;
+  std::cerr << "tightspot: no level script \"" << name << "\"\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +64,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (options.printLevel) return printLevels(*options.printLevel);
+
   engine::AssetCatalog catalog;
   try {
     catalog = engine::AssetCatalog::loadFolder(assetsFolder(options));
@@ -59,6 +75,7 @@ int main(int argc, char** argv) {
   }
   if (options.listScenes) return listScenes(catalog);
   if (options.screenshot) return app::runScreenshot(options, catalog);
+  if (options.autoplay) return app::runAutoplay(options, catalog);
   if (options.headless) return app::runHeadless(options, catalog);
   return app::runWindowed(options, catalog);
 }

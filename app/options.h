@@ -7,12 +7,15 @@
 
 #include "engine/headless/press_script.h"
 #include "engine/platform/reachability.h"
+#include "game/autoplay.h"
 
 namespace app {
 
 struct Options {
   bool headless = false;
+  std::optional<game::AutoplayMode> autoplay;  // headless, choosing the answers itself
   bool listScenes = false;
+  std::optional<std::string> printLevel;  // a level controller's name, or "all"
   bool help = false;
   std::optional<std::string> scene;
   std::vector<engine::Press> presses;

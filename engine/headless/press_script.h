@@ -28,6 +28,8 @@ class PressScript {
   // The engine's input phase.
   void operator()(Engine& engine);
   bool pending() const { return !queue_.empty(); }
+  void add(Press press) { queue_.push_back(std::move(press)); }
+  void clear() { queue_.clear(); }
   // Buttons of the active scene that the press names.
   static std::vector<Button*> matching(Engine& engine, const std::string& name);
 
