@@ -36,8 +36,15 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 // "characters/cop.svg" under the sprite folder becomes the id "characters/cop".
+// Worked out from the paths alone: asking the file system for every sprite and scene, as
+// std::filesystem::relative does, was a good part of start-up.
+std::filesystem::path below(const std::filesystem::path& file,
+                            const std::filesystem::path& folder) {
+  return file.lexically_normal().lexically_relative(folder.lexically_normal());
+}
+
 std::string idOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  std::filesystem::path relative = std::filesystem::relative(file, folder);
+  std::filesystem::path relative = below(file, folder);
   relative.replace_extension();
   return relative.generic_string();
 }
@@ -140,23 +147,21 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
     }
     auto file = insideRoot(root, entry.value("file", nlohmann::json()), where + "/file");
     catalog.addScene(entry["scene"].get<std::string>(),
-                     {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+                     {below(file, root).generic_string(), file, std::nullopt});
   }
 
   const auto& prefabs = manifest.value("prefabs", nlohmann::json::object());
   if (!prefabs.is_object()) throw manifestError("/prefabs", "expected an object");
   for (const auto& [name, path] : prefabs.items()) {
     auto file = insideRoot(root, path, "/prefabs/" + name);
-    catalog.addPrefab(name,
-                      {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+    catalog.addPrefab(name, {below(file, root).generic_string(), file, std::nullopt});
   }
 
   const auto& animations = manifest.value("animations", nlohmann::json::object());
   if (!animations.is_object()) throw manifestError("/animations", "expected an object");
   for (const auto& [name, path] : animations.items()) {
     auto file = insideRoot(root, path, "/animations/" + name);
-    catalog.addAnimationLibrary(
-        name, {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+    catalog.addAnimationLibrary(name, {below(file, root).generic_string(), file, std::nullopt});
   }
 
   if (manifest.contains("sprites")) {
@@ -187,11 +192,10 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
     try {
       recipes = nlohmann::json::parse(readFile(file));
     } catch (const nlohmann::json::parse_error& error) {
-      throw std::runtime_error(std::filesystem::relative(file, root).generic_string() + ": " +
-                               error.what());
+      throw std::runtime_error(below(file, root).generic_string() + ": " + error.what());
     }
     if (!recipes.is_object()) {
-      throw std::runtime_error(std::filesystem::relative(file, root).generic_string() +
+      throw std::runtime_error(below(file, root).generic_string() +
                                ": expected an object of clip recipes");
     }
     for (const auto& [id, recipe] : recipes.items()) catalog.addClip(id, recipe);
