@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 
 extern char** environ;
@@ -67,27 +70,45 @@ ChildRun runChild(const std::vector<std::string>& argv, const std::vector<std::s
   auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   };
+  // The child's own high-water mark, read while it runs: the one the kernel reports at its end
+  // also counts the pages of this process that the child was forked with.
+  double highWaterKiB = 0;
+  auto sample = [&] {
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) {
+        highWaterKiB = std::max(highWaterKiB, std::atof(line.c_str() + 6));
+      }
+    }
+  };
   pollfd waiting{signal[0], POLLIN, 0};
-  char byte = 0;
-  if (poll(&waiting, 1, static_cast<int>(timeoutSeconds * 1000)) == 1 &&
-      read(signal[0], &byte, 1) == 1) {
-    run.firstFrameSeconds = elapsed();
-  }
-  close(signal[0]);
+  bool listening = true;
   int status = 0;
   rusage usage{};
-  while (wait4(child, &status, WNOHANG, &usage) == 0) {
+  while (true) {
+    sample();
+    if (listening) {
+      if (poll(&waiting, 1, 2) == 1) {
+        char byte = 0;
+        if (read(signal[0], &byte, 1) == 1) run.firstFrameSeconds = elapsed();
+        close(signal[0]);
+        listening = false;
+      }
+    } else {
+      usleep(2000);
+    }
+    if (wait4(child, &status, WNOHANG, &usage) != 0) break;
     if (elapsed() > timeoutSeconds) {
       kill(child, SIGKILL);
       wait4(child, &status, 0, &usage);
       break;
     }
-    usleep(2000);
   }
+  if (listening) close(signal[0]);
   run.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-  run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.peakMiB = (highWaterKiB > 0 ? highWaterKiB : static_cast<double>(usage.ru_maxrss)) / 1024.0;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
