@@ -78,6 +78,7 @@ class MixerAudio final : public AudioOutput {
 
   bool opened() const { return opened_; }
   ClipBank* clips() { return bank_.get(); }
+  const ClipBank* clips() const { return bank_.get(); }
 
   void play(const AudioClip& clip, Vec2 position, float volume) override;
   void setPaused(bool paused) override;

@@ -1,5 +1,9 @@
 #include "engine/sdl/windowed_host.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -37,6 +41,25 @@ std::optional<std::string> keyName(SDL_Keycode key) {
   }
 }
 
+// The worker threads, and the allocator told to keep one heap for every thread: left alone it
+// gives busy threads heaps of their own, and the memory freed in one (a clip's buffers, say)
+// is not used by another. The workers allocate little besides their results.
+std::unique_ptr<Workers> startWorkers() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  return std::make_unique<Workers>();
+}
+
+// What a scene left behind goes back to the system, off the main thread.
+void giveBackFreedMemory(Workers& workers) {
+#ifdef __GLIBC__
+  workers.submit(Workers::Urgency::Later, [] { malloc_trim(0); });
+#else
+  (void)workers;
+#endif
+}
+
 }  // namespace
 
 void WindowedHost::SdlUrls::open(std::string_view url) {
@@ -51,7 +74,7 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
       session_(true, true),
       rasterCache_(options.cache, "rasters"),
       soundCache_(options.cache, "sounds"),
-      workers_(std::make_unique<Workers>()),
+      workers_(startWorkers()),
       sprites_(catalog, workers_.get(), &rasterCache_),
       texts_(findFont()),
       input_([&catalog](const Sprite& sprite) { return catalog.spriteSize(sprite.id); }),
@@ -160,6 +183,7 @@ void WindowedHost::keepWhatScenesUse() {
   kept.sprites.insert(overlays_.begin(), overlays_.end());
   sprites_.keepOnly(kept.sprites);
   if (ClipBank* clips = audio_->clips()) clips->keepOnly(kept.clips);
+  giveBackFreedMemory(*workers_);
 }
 
 void WindowedHost::waitForFirstPictures(const std::vector<Drawable>& layout,
@@ -306,6 +330,11 @@ bool WindowedHost::handleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
   return !quit_;
+}
+
+std::size_t WindowedHost::assetBytesKept() const {
+  const ClipBank* clips = audio_->clips();
+  return sprites_.bytesKept() + (clips ? clips->bytesKept() : 0);
 }
 
 void WindowedHost::waitForEvents(double seconds) {

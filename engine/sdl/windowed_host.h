@@ -69,6 +69,8 @@ class WindowedHost {
   // Draws the frame and shows it, unless it would show the same picture as the one on screen:
   // true when it drew.
   bool present();
+  // The bytes of the rasters and sounds kept for the scenes in play.
+  std::size_t assetBytesKept() const;
   // Frames drawn so far.
   std::uint64_t framesPresented() const { return presented_; }
   // Whether time moves by a fixed step rather than the real time between frames.
