@@ -6,9 +6,11 @@
 //
 // Scene file: {"objects": [object...]}. Object: {"name", "active", "position": [x, y],
 // "scale": [x, y], "rotation", "children": [object...], "components": [component...]} or a
-// prefab instance {"name", "prefab": id, ...transform}. Component: {"type", "fields": {...}}.
-// A reference is an object path: in a scene file from the scene root, in a prefab file from
-// the prefab's own root ("." is that root); a leading "/" always starts at the scene root.
+// prefab instance {"name", "prefab": id, "arguments", "overrides", ...transform}. Component:
+// {"type", "fields": {...}}. A reference is an object path: in a scene file from the scene
+// root, in a prefab file or an override from the prefab's own root ("." is that root); a
+// leading "/" always starts at the scene root. Prefab instances are written out first
+// (prefab_expansion.h), then the objects are made and their fields set (field_decoding.h).
 #include <memory>
 #include <string_view>
 

@@ -9,8 +9,11 @@ namespace {
 using engine::Reachability;
 using testing_support::GameHarness;
 
+// The level's watchdog is part of the level frame.
 bool offlinePanelShown(GameHarness& game) {
-  return game.engine().scenes().active()->find("Watchdog/OfflinePanel")->activeSelf();
+  const auto* panel = game.engine().scenes().active()->find("Canvas/Watchdog/OfflinePanel");
+  EXPECT_NE(panel, nullptr) << "the level has no offline panel where the frame puts it";
+  return panel != nullptr && panel->activeSelf();
 }
 
 TEST(Watchdog, OnlineNothingIsShownAndTimeRuns) {
