@@ -66,6 +66,11 @@ class SceneRenderer {
   }
   // The next draw draws, whatever it shows: the output has lost its picture.
   void redrawNext() { lastCalls_.clear(); }
+  // Lets go of the textures it made itself, before the renderer goes or loses them.
+  void dropTextures() {
+    dropBaked();
+    redrawNext();
+  }
   // The sprites, each at its raster scale, that a frame of this layout shows.
   std::vector<std::pair<std::string, float>> picturesOf(const std::vector<Drawable>& layout,
                                                         const Looks& looks,

@@ -290,9 +290,9 @@ void WindowedHost::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture went with the device.
+      drawer_->dropTextures();
       sprites_.dropTextures();
       texts_.dropTextures();
-      drawer_->redrawNext();
       break;
     case SDL_RENDER_TARGETS_RESET:
       drawer_->redrawNext();
