@@ -1,15 +1,31 @@
-#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "app/front_ends.h"
 #include "app/run_session.h"
+#include "engine/sdl/frame_loop.h"
 #include "engine/sdl/windowed_host.h"
 #include "game/game_setup.h"
 
 namespace app {
 
 namespace {
-constexpr Uint32 kFrameMs = 16;  // about 60 frames a second when the display does not pace us
+
+// TIGHTSPOT_FIRST_FRAME_FD names a file descriptor that gets one byte once the first frame is
+// on screen: how the performance table times start-up without counting the way out.
+void signalFirstFrame() {
+  const char* fd = std::getenv("TIGHTSPOT_FIRST_FRAME_FD");
+  if (!fd || !*fd) return;
+  char* end = nullptr;
+  long number = std::strtol(fd, &end, 10);
+  if (*end != '\0' || number < 0) return;
+  const char byte = 1;
+  if (::write(static_cast<int>(number), &byte, 1) != 1) return;
+  ::close(static_cast<int>(number));
 }
+
+}  // namespace
 
 int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
   // A command line that scripts the run (presses, an end time) is a test: it ends like a
@@ -28,17 +44,16 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
                                    session.trace(), window);
     session.attach(game.engine());
     game.start(session.firstScene(catalog));
-    while (game.handleEvents()) {
-      Uint32 started = SDL_GetTicks();
-      game.step();
-      game.present();
-      if (scripted && session.over()) break;
-      if (options.frames && game.framesPresented() >= static_cast<std::uint64_t>(*options.frames)) {
-        break;
-      }
-      Uint32 spent = SDL_GetTicks() - started;
-      if (!window.fixedStep && spent < kFrameMs) SDL_Delay(kFrameMs - spent);
-    }
+    std::uint64_t frames = 0;
+    engine::sdl::runFrames(
+        game,
+        [&] {
+          if (scripted && session.over()) return true;
+          return options.frames && frames >= static_cast<std::uint64_t>(*options.frames);
+        },
+        [&](const engine::sdl::FrameReport&) {
+          if (++frames == 1) signalFirstFrame();
+        });
     session.finish(session.reason().empty() ? "window_closed" : session.reason());
     return 0;
   });

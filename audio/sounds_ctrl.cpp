@@ -38,6 +38,7 @@ void registerSoundsCtrl(engine::ComponentRegistry& registry) {
     field.name = std::string(cue.clipField);
     field.kind = engine::FieldKind::Clip;
     field.required = true;
+    field.inCatalogue = true;  // a scene makes only the sounds it may play
     field.assign = [i](engine::Component& self, const engine::FieldValue& value) {
       static_cast<SoundsCtrl&>(self).clips[i] = std::get<engine::AudioClip>(value);
     };
@@ -50,6 +51,7 @@ void registerSoundsCtrl(engine::ComponentRegistry& registry) {
     operation.invoke = [i](engine::Component& self, const std::string*) {
       static_cast<SoundsCtrl&>(self).play(i);
     };
+    operation.plays = {std::string(cue.clipField)};
     type.operations.push_back(std::move(operation));
   }
   registry.add(std::move(type));

@@ -94,8 +94,8 @@ void PrepareLevelOneRasterise(benchmark::State& state) {
   engine::sdl::SdlSession sdl(false, false);
   auto scene = engine::SceneBuilder(game::componentRegistry(), assets(), nullptr).build("Level 1");
   for (auto _ : state) {
-    engine::sdl::SpriteCache cache(assets());  // cold every time
-    engine::sdl::prepareAssets({scene->assets().sprites, {}}, cache, nullptr, 0.5f);
+    engine::sdl::SpriteCache cache(assets());  // cold every time, no disk cache
+    for (const auto& id : scene->assets().sprites) cache.make(id, 0.5f);
   }
   state.counters["sprites"] = static_cast<double>(scene->assets().sprites.size());
 }

@@ -290,6 +290,16 @@ engine::ComponentType LevelType::componentType() const {
   type.check = [this](const engine::Component& self, engine::SceneCheck& check) {
     checkScene(static_cast<const LevelController&>(self), check);
   };
+  // The sounds the level's tables cue are the ones its scene makes ready.
+  type.assets = [this](const engine::Component&, engine::AssetUse& use) {
+    forEachAction(*this, [&](const Action& action, std::string_view) {
+      const Name* cue = nullptr;
+      if (const auto* word = as<word::Cue>(action)) cue = &word->cue;
+      if (const auto* word = as<word::CueAtVolume>(action)) cue = &word->cue;
+      if (!cue) return;
+      if (auto index = audio::cueIndex(cue->text)) use.mayPlay(audio::allCues()[*index].clipField);
+    });
+  };
   return type;
 }
 

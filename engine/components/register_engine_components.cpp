@@ -60,7 +60,14 @@ void registerEngineComponents(ComponentRegistry& registry) {
       .field("chosenMark", &Button::chosenMark)
       .check([](const Button& button, SceneCheck& check) {
         checkColor("Button.labelColor", button.labelColor, check);
-      });
+      })
+      .type()
+      .assets = [](const Component& self, AssetUse& use) {
+    // A button bound straight to a sound of a catalogue may play it.
+    if (const auto* operation = static_cast<const Button&>(self).onClick.operation) {
+      for (const auto& field : operation->plays) use.mayPlay(field);
+    }
+  };
   registry.define<SpriteRenderer>(std::string(SpriteRenderer::kTypeName))
       .field("sprite", &SpriteRenderer::sprite)
       .field("order", &SpriteRenderer::order)

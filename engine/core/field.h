@@ -68,6 +68,9 @@ struct FieldSpec {
   std::string componentType;  // for FieldKind::Component: the registered type it must be
   bool required = false;      // a scene that leaves it unset does not load
   bool isPrivate = false;     // declared, but no scene may set it
+  // For FieldKind::Clip: one sound of a catalogue, made only for a scene that may play it
+  // (see AssetUse::mayPlay).
+  bool inCatalogue = false;
   std::function<void(Component&, const FieldValue&)> assign;
   // Runs once the scene has set the field, before the scene's checks: the component reads
   // the value with the catalogue's shared documents at hand (an animation's library clips).
@@ -82,6 +85,8 @@ struct OperationSpec {
   std::function<void(Component&, const std::string* argument)> invoke;
   // Checks a binding's argument when the scene loads (a scene name that must exist, say).
   std::function<void(const std::string& argument, SceneCheck&)> checkArgument = {};
+  // The catalogue clip fields of its component that the operation plays.
+  std::vector<std::string> plays = {};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: its object tree and its components in the order the lifecycle visits them.
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,10 +12,19 @@
 
 namespace engine {
 
-// The sprites and clips a scene refers to: what a background load prepares before the switch.
+// The sprites and clips a scene refers to: what a background load prepares before the switch,
+// and what is kept while the scene is in play.
 struct AssetUse {
   std::set<std::string> sprites;
   std::set<std::string> clips;
+  // The clips of a catalogue (a field per sound, most of which a scene never plays), by the
+  // field that holds each. Only those that a component of the scene says it may play count.
+  std::map<std::string, std::string, std::less<>> catalogue;
+
+  // Called by a component's asset hook for each catalogue field it may play.
+  void mayPlay(std::string_view field) {
+    if (auto it = catalogue.find(field); it != catalogue.end()) clips.insert(it->second);
+  }
 };
 
 class Scene {

@@ -1,8 +1,8 @@
 #include "engine/scenefile/asset_catalog.h"
 
+#include <charconv>
 #include <fstream>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,8 +36,15 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 // "characters/cop.svg" under the sprite folder becomes the id "characters/cop".
+// Worked out from the paths alone: asking the file system for every sprite and scene, as
+// std::filesystem::relative does, was a good part of start-up.
+std::filesystem::path below(const std::filesystem::path& file,
+                            const std::filesystem::path& folder) {
+  return file.lexically_normal().lexically_relative(folder.lexically_normal());
+}
+
 std::string idOf(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  std::filesystem::path relative = std::filesystem::relative(file, folder);
+  std::filesystem::path relative = below(file, folder);
   relative.replace_extension();
   return relative.generic_string();
 }
@@ -51,6 +58,33 @@ struct AssetCatalog::SizeCache {
 
 namespace {
 
+// The value of attribute `name` in an element's tag: a plain number, "px" allowed, in either
+// kind of quotes. Nothing when the tag has no such attribute with a number for its value.
+std::optional<float> numberAttribute(std::string_view tag, std::string_view name) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !isSpace(tag[at - 1])) continue;  // "stroke-width" is not "width"
+    std::size_t i = at + name.size();
+    while (i < tag.size() && isSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && isSpace(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const char quote = tag[i++];
+    std::size_t end = tag.find(quote, i);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view value = tag.substr(i, end - i);
+    if (value.ends_with("px")) value.remove_suffix(2);
+    if (value.empty() || value.find_first_not_of("0123456789.") != std::string_view::npos) {
+      continue;
+    }
+    float number = 0;
+    auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && rest == value.data() + value.size()) return number;
+  }
+  return std::nullopt;
+}
+
 // The width and height attributes of an SVG's root element.
 std::optional<Vec2> svgSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -60,15 +94,10 @@ std::optional<Vec2> svgSize(const std::filesystem::path& file) {
   auto svg = head.find("<svg");
   if (svg == std::string::npos) return std::nullopt;
   auto close = head.find('>', svg);
-  std::string tag = head.substr(svg, close == std::string::npos ? std::string::npos : close - svg);
-  auto attribute = [&](const char* name) -> std::optional<float> {
-    std::smatch match;
-    std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']([0-9.]+)(px)?[\"']");
-    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-    return std::stof(match[1].str());
-  };
-  auto width = attribute("width");
-  auto height = attribute("height");
+  std::string_view tag(head);
+  tag = tag.substr(svg, close == std::string::npos ? std::string::npos : close - svg);
+  auto width = numberAttribute(tag, "width");
+  auto height = numberAttribute(tag, "height");
   if (!width || !height) return std::nullopt;
   return Vec2{*width, *height};
 }
@@ -118,23 +147,21 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
     }
     auto file = insideRoot(root, entry.value("file", nlohmann::json()), where + "/file");
     catalog.addScene(entry["scene"].get<std::string>(),
-                     {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+                     {below(file, root).generic_string(), file, std::nullopt});
   }
 
   const auto& prefabs = manifest.value("prefabs", nlohmann::json::object());
   if (!prefabs.is_object()) throw manifestError("/prefabs", "expected an object");
   for (const auto& [name, path] : prefabs.items()) {
     auto file = insideRoot(root, path, "/prefabs/" + name);
-    catalog.addPrefab(name,
-                      {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+    catalog.addPrefab(name, {below(file, root).generic_string(), file, std::nullopt});
   }
 
   const auto& animations = manifest.value("animations", nlohmann::json::object());
   if (!animations.is_object()) throw manifestError("/animations", "expected an object");
   for (const auto& [name, path] : animations.items()) {
     auto file = insideRoot(root, path, "/animations/" + name);
-    catalog.addAnimationLibrary(
-        name, {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+    catalog.addAnimationLibrary(name, {below(file, root).generic_string(), file, std::nullopt});
   }
 
   if (manifest.contains("sprites")) {
@@ -184,11 +211,10 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
     try {
       recipes = nlohmann::json::parse(readFile(file));
     } catch (const nlohmann::json::parse_error& error) {
-      throw std::runtime_error(std::filesystem::relative(file, root).generic_string() + ": " +
-                               error.what());
+      throw std::runtime_error(below(file, root).generic_string() + ": " + error.what());
     }
     if (!recipes.is_object()) {
-      throw std::runtime_error(std::filesystem::relative(file, root).generic_string() +
+      throw std::runtime_error(below(file, root).generic_string() +
                                ": expected an object of clip recipes");
     }
     for (const auto& [id, recipe] : recipes.items()) catalog.addClip(id, recipe);

@@ -78,7 +78,13 @@ bool FieldDecoder::assign(Component& component, const FieldSpec& spec, const Com
   auto result = decode(field);
   if (!result) return false;
   if (const auto* sprite = std::get_if<Sprite>(&*result)) assets.sprites.insert(sprite->id);
-  if (const auto* clip = std::get_if<AudioClip>(&*result)) assets.clips.insert(clip->id);
+  if (const auto* clip = std::get_if<AudioClip>(&*result)) {
+    if (spec.inCatalogue) {
+      assets.catalogue[spec.name] = clip->id;
+    } else {
+      assets.clips.insert(clip->id);
+    }
+  }
   spec.assign(component, *result);
   if (spec.prepare) {
     PreparationAt preparation(catalog_, problems_, entry, field.pointer);

@@ -99,6 +99,7 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
   for (const auto& component : components_) {
     if (component->type().assets) component->type().assets(*component, assets_);
   }
+  assets_.catalogue.clear();
   int index = 0;
   const auto& list = catalog_.buildList();
   for (std::size_t i = 0; i < list.size(); ++i) {

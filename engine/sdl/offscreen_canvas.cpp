@@ -25,6 +25,7 @@ OffscreenCanvas::OffscreenCanvas(const AssetCatalog& catalog, int width, int hei
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
+  scene_.dropTextures();
   sprites_.dropTextures();
   texts_.dropTextures();
   SDL_DestroyRenderer(renderer_);

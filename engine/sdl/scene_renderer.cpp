@@ -5,6 +5,7 @@
 
 #include "engine/components/basic_ui.h"
 #include "engine/components/button.h"
+#include "engine/sdl/disk_cache.h"
 #include "engine/ui/house_ad_layout.h"
 
 namespace engine::sdl {
@@ -17,6 +18,11 @@ constexpr SDL_Color kLetterbox{29, 26, 24, 255};
 constexpr SDL_Color kCanvasGround{246, 216, 168, 255};
 constexpr float kPressedDrop = 6;  // canvas units a held button sinks
 constexpr float kHoverGrowth = 1.04f;
+// A frame's bottom calls are kept in a texture once at least this many stay the same from one
+// frame to the next; it is drawn again to take in more once that many more have stayed the
+// same for this many frames.
+constexpr std::size_t kLeastToBake = 2;
+constexpr int kFramesBeforeGrowing = 30;
 
 std::uint8_t toByte(float value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -46,7 +52,35 @@ ButtonLook lookOf(const GameObject* object, const SceneRenderer::Looks& looks) {
   return {};
 }
 
+std::uint64_t spriteKey(const std::string& id, int width, int height) {
+  return contentHash(
+      id, (static_cast<std::uint64_t>(width) << 32) ^ static_cast<std::uint64_t>(height));
+}
+
+bool sameRect(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
+
+bool DrawCall::operator==(const DrawCall& other) const {
+  return texture == other.texture && what == other.what && sameRect(target, other.target) &&
+         angle == other.angle && flip == other.flip && sameColor(color, other.color) &&
+         blend == other.blend && inCanvas == other.inCanvas;
+}
+
+// The calls of a frame as they are planned, or, for a frame only looked at, the pictures it
+// would show.
+struct SceneRenderer::Frame {
+  Viewport view;
+  std::vector<DrawCall>* calls = nullptr;
+  std::vector<std::pair<std::string, float>>* pictures = nullptr;
+  bool inCanvas = false;
+};
 
 Viewport fitCanvas(int outputWidth, int outputHeight) {
   float scale = std::min(static_cast<float>(outputWidth) / kCanvasWidth,
@@ -59,6 +93,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetCatalog& catalog
                              SpriteCache& sprites, TextCache& texts)
     : renderer_(renderer), catalog_(catalog), sprites_(sprites), texts_(texts) {}
 
+SceneRenderer::~SceneRenderer() {
+  dropBaked();
+}
+
 Viewport SceneRenderer::viewport() const {
   int width = 0;
   int height = 0;
@@ -70,26 +108,40 @@ SpriteSizes SceneRenderer::sizes() const {
   return [this](const Sprite& sprite) { return catalog_.spriteSize(sprite.id); };
 }
 
-void SceneRenderer::draw(const std::vector<Drawable>& layout, const Looks& looks,
-                         const std::optional<ShownAd>& ad) {
-  Viewport view = viewport();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect canvas{static_cast<int>(std::floor(view.x)), static_cast<int>(std::floor(view.y)),
-                  static_cast<int>(std::ceil(kCanvasWidth * view.scale)),
-                  static_cast<int>(std::ceil(kCanvasHeight * view.scale))};
-  SDL_SetRenderDrawColor(renderer_, kCanvasGround.r, kCanvasGround.g, kCanvasGround.b, 255);
-  SDL_RenderFillRect(renderer_, &canvas);
-  SDL_RenderSetClipRect(renderer_, &canvas);
-
+void SceneRenderer::plan(const std::vector<Drawable>& layout, const Looks& looks,
+                         const std::optional<ShownAd>& ad, Frame& frame) {
+  const Viewport& view = frame.view;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  canvas_ = {static_cast<int>(std::floor(view.x)), static_cast<int>(std::floor(view.y)),
+             static_cast<int>(std::ceil(kCanvasWidth * view.scale)),
+             static_cast<int>(std::ceil(kCanvasHeight * view.scale))};
+  // Both grounds are opaque: no blending.
+  if (frame.calls) {
+    frame.calls->push_back({nullptr,
+                            {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                            0,
+                            SDL_FLIP_NONE,
+                            kLetterbox,
+                            SDL_BLENDMODE_NONE});
+    frame.calls->push_back({nullptr,
+                            {static_cast<float>(canvas_.x), static_cast<float>(canvas_.y),
+                             static_cast<float>(canvas_.w), static_cast<float>(canvas_.h)},
+                            0,
+                            SDL_FLIP_NONE,
+                            kCanvasGround,
+                            SDL_BLENDMODE_NONE,
+                            true});
+  }
+  frame.inCanvas = true;
   for (const Drawable& drawable : layout) {
     switch (drawable.kind) {
       case Drawable::Kind::Sprite:
-        drawSprite(drawable, looks, view);
+        planSprite(drawable, looks, frame);
         break;
       case Drawable::Kind::SliderFill:
-        drawFill(drawable, view);
+        planFill(drawable, frame);
         break;
       case Drawable::Kind::ButtonLabel: {
         const auto& button = static_cast<const Button&>(*drawable.component);
@@ -97,54 +149,62 @@ void SceneRenderer::draw(const std::vector<Drawable>& layout, const Looks& looks
         Placement at = drawable.placement;
         at.center.y += look.drop;
         at.scale = at.scale * Vec2{look.growth, look.growth};
-        drawText(button.label, button.labelSize, button.labelColor, 0, "center", at,
-                 at.opacity * look.alpha, view);
+        planText(button.label, button.labelSize, button.labelColor, 0, "center", at,
+                 at.opacity * look.alpha, frame);
         break;
       }
       case Drawable::Kind::Text: {
         const auto& label = static_cast<const TextLabel&>(*drawable.component);
-        drawText(label.text, label.size, label.color, label.width, label.align, drawable.placement,
-                 drawable.placement.opacity, view);
+        planText(label.text, label.size, label.color, label.width, label.align, drawable.placement,
+                 drawable.placement.opacity, frame);
         break;
       }
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (ad) drawAd(*ad, view);
+  frame.inCanvas = false;
+  if (ad) planAd(*ad, frame);
 }
 
-void SceneRenderer::drawSprite(const Drawable& drawable, const Looks& looks, const Viewport& view) {
+void SceneRenderer::planPicture(const std::string& id, float scale, const SDL_FRect& target,
+                                double angle, SDL_RendererFlip flip, SDL_Color mods, Frame& frame) {
+  if (frame.pictures) {
+    frame.pictures->emplace_back(id, scale);
+    return;
+  }
+  SpriteCache::Picture picture = sprites_.picture(renderer_, id, scale);
+  if (!picture.texture || target.w <= 0 || target.h <= 0) return;
+  // An opaque picture drawn at full alpha covers what is below it: no blending.
+  SDL_BlendMode blend = picture.opaque && mods.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  frame.calls->push_back({picture.texture, target, angle, flip, mods, blend, frame.inCanvas,
+                          spriteKey(id, picture.width, picture.height)});
+}
+
+void SceneRenderer::planSprite(const Drawable& drawable, const Looks& looks, Frame& frame) {
   const auto& renderer = static_cast<const SpriteRenderer&>(*drawable.component);
+  const Viewport& view = frame.view;
   ButtonLook look = lookOf(drawable.object, looks);
   const Placement& p = drawable.placement;
   float alpha = p.opacity * renderer.opacity * look.alpha;
   if (alpha <= 0.002f) return;
   Vec2 scale{std::abs(p.scale.x) * look.growth, std::abs(p.scale.y) * look.growth};
   float pixelsPerUnit = view.scale * std::max(scale.x, scale.y);
-  // Asked for even when it has no size: a sprite that cannot be read is then reported.
-  SDL_Texture* texture = sprites_.texture(renderer_, renderer.sprite.id,
-                                          SpriteCache::rasterScale(pixelsPerUnit, view.scale));
-  if (!texture || drawable.size.x <= 0) return;
   Vec2 centre = view.toPixels({p.center.x, p.center.y + look.drop});
+  // A sprite without a size is still asked for: one that cannot be read is then reported.
   SDL_FRect target{centre.x - drawable.size.x * scale.x * view.scale / 2,
                    centre.y - drawable.size.y * scale.y * view.scale / 2,
                    drawable.size.x * scale.x * view.scale, drawable.size.y * scale.y * view.scale};
   SDL_Color tint = colorOf(renderer.tint, SDL_Color{255, 255, 255, 255});
-  SDL_SetTextureColorMod(texture, toByte(tint.r / 255.0f * look.shade),
-                         toByte(tint.g / 255.0f * look.shade),
-                         toByte(tint.b / 255.0f * look.shade));
-  SDL_SetTextureAlphaMod(texture, toByte(alpha));
+  SDL_Color mods{toByte(tint.r / 255.0f * look.shade), toByte(tint.g / 255.0f * look.shade),
+                 toByte(tint.b / 255.0f * look.shade), toByte(alpha)};
   int flip = (p.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0 && p.rotation == 0) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);  // the software renderer's fast path
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, p.rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-  }
+  planPicture(renderer.sprite.id, SpriteCache::rasterScale(pixelsPerUnit, view.scale), target,
+              p.rotation, static_cast<SDL_RendererFlip>(flip), mods, frame);
 }
 
-void SceneRenderer::drawFill(const Drawable& drawable, const Viewport& view) {
+void SceneRenderer::planFill(const Drawable& drawable, Frame& frame) {
+  if (!frame.calls) return;
   const auto& slider = static_cast<const Slider&>(*drawable.component);
+  const Viewport& view = frame.view;
   const Placement& p = drawable.placement;
   Vec2 size{drawable.size.x * std::abs(p.scale.x), drawable.size.y * std::abs(p.scale.y)};
   if (size.x <= 0 || size.y <= 0) return;
@@ -154,14 +214,17 @@ void SceneRenderer::drawFill(const Drawable& drawable, const Viewport& view) {
   Vec2 topLeft = view.toPixels({p.center.x - size.x / 2 + inset, p.center.y - size.y / 2 + inset});
   SDL_FRect fill{topLeft.x, topLeft.y, width * view.scale, (size.y - 2 * inset) * view.scale};
   SDL_Color color = colorOf(slider.fill, SDL_Color{107, 191, 89, 255});
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(p.opacity));
-  SDL_RenderFillRectF(renderer_, &fill);
+  color.a = toByte(p.opacity);
+  frame.calls->push_back({nullptr, fill, 0, SDL_FLIP_NONE, color,
+                          color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                          frame.inCanvas});
 }
 
-void SceneRenderer::drawText(const std::string& text, float size, const std::string& color,
+void SceneRenderer::planText(const std::string& text, float size, const std::string& color,
                              float width, const std::string& align, const Placement& at,
-                             float alpha, const Viewport& view) {
-  if (text.empty() || alpha <= 0.002f) return;
+                             float alpha, Frame& frame) {
+  if (!frame.calls || text.empty() || alpha <= 0.002f) return;
+  const Viewport& view = frame.view;
   float scale = std::abs(at.scale.y) * view.scale;
   int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
   int wrap =
@@ -169,8 +232,8 @@ void SceneRenderer::drawText(const std::string& text, float size, const std::str
   TextCache::Align how = align == "left"    ? TextCache::Align::Left
                          : align == "right" ? TextCache::Align::Right
                                             : TextCache::Align::Center;
-  auto rendered =
-      texts_.render(renderer_, text, pixels, colorOf(color, SDL_Color{58, 47, 42, 255}), wrap, how);
+  SDL_Color ink = colorOf(color, SDL_Color{58, 47, 42, 255});
+  auto rendered = texts_.render(renderer_, text, pixels, ink, wrap, how);
   if (!rendered.texture) return;
   Vec2 centre = view.toPixels(at.center);
   float w = static_cast<float>(rendered.width);
@@ -188,34 +251,44 @@ void SceneRenderer::drawText(const std::string& text, float size, const std::str
   } else if (how == TextCache::Align::Right) {
     left = centre.x - w;
   }
-  SDL_FRect target{left, centre.y - h / 2, w, h};
-  SDL_SetTextureAlphaMod(rendered.texture, toByte(alpha));
-  SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &target, at.rotation, nullptr,
-                    SDL_FLIP_NONE);
+  std::uint64_t what = contentHash(
+      text, (static_cast<std::uint64_t>(pixels) << 40) ^
+                (static_cast<std::uint64_t>(ink.r) << 32 | std::uint64_t{ink.g} << 24 |
+                 std::uint64_t{ink.b} << 16) ^
+                (static_cast<std::uint64_t>(wrap) << 2) ^ static_cast<std::uint64_t>(how));
+  frame.calls->push_back({rendered.texture,
+                          {left, centre.y - h / 2, w, h},
+                          at.rotation,
+                          SDL_FLIP_NONE,
+                          {255, 255, 255, toByte(alpha)},
+                          SDL_BLENDMODE_BLEND,
+                          frame.inCanvas,
+                          what});
 }
 
-void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
+void SceneRenderer::planAd(const ShownAd& ad, Frame& frame) {
+  const Viewport& view = frame.view;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  SDL_SetRenderDrawColor(renderer_, 12, 10, 9, 215);
-  SDL_Rect all{0, 0, width, height};
-  SDL_RenderFillRect(renderer_, &all);
-
+  if (frame.calls) {
+    frame.calls->push_back({nullptr,
+                            {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                            0,
+                            SDL_FLIP_NONE,
+                            {12, 10, 9, 215},
+                            SDL_BLENDMODE_BLEND});
+  }
   auto [card, cardSize] = houseAdCard(catalog_);
   HouseAdLayout layout = houseAdLayout(ad, cardSize);
   float fit = layout.card.size.x / cardSize.x;
   if (card) {
-    if (SDL_Texture* texture =
-            sprites_.texture(renderer_, *card, SpriteCache::rasterScale(view.scale * fit))) {
-      Vec2 topLeft = view.toPixels({layout.card.center.x - layout.card.size.x / 2,
-                                    layout.card.center.y - layout.card.size.y / 2});
-      SDL_FRect target{topLeft.x, topLeft.y, layout.card.size.x * view.scale,
-                       layout.card.size.y * view.scale};
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-      SDL_RenderCopyF(renderer_, texture, nullptr, &target);
-    }
+    Vec2 topLeft = view.toPixels({layout.card.center.x - layout.card.size.x / 2,
+                                  layout.card.center.y - layout.card.size.y / 2});
+    planPicture(
+        *card, SpriteCache::rasterScale(view.scale * fit),
+        {topLeft.x, topLeft.y, layout.card.size.x * view.scale, layout.card.size.y * view.scale}, 0,
+        SDL_FLIP_NONE, {255, 255, 255, 255}, frame);
   }
   Vec2 closeTopLeft = view.toPixels({layout.close.center.x - layout.close.size.x / 2,
                                      layout.close.center.y - layout.close.size.y / 2});
@@ -223,21 +296,158 @@ void SceneRenderer::drawAd(const ShownAd& ad, const Viewport& view) {
                    layout.close.size.y * view.scale};
   auto art = catalog_.overlaySprite("closeButton");
   Vec2 artSize = art ? catalog_.spriteSize(*art).value_or(layout.close.size) : layout.close.size;
-  SDL_Texture* face =
-      art ? sprites_.texture(renderer_, *art,
-                             SpriteCache::rasterScale(view.scale * layout.close.size.x / artSize.x))
-          : nullptr;
   std::uint8_t shade = layout.closable ? 255 : 150;
-  if (face) {
-    SDL_SetTextureColorMod(face, shade, shade, shade);
-    SDL_SetTextureAlphaMod(face, 255);
-    SDL_RenderCopyF(renderer_, face, nullptr, &button);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, shade, static_cast<std::uint8_t>(shade * 0.7), 59, 255);
-    SDL_RenderFillRectF(renderer_, &button);
+  std::size_t before = frame.calls ? frame.calls->size() : 0;
+  if (art) {
+    planPicture(*art, SpriteCache::rasterScale(view.scale * layout.close.size.x / artSize.x),
+                button, 0, SDL_FLIP_NONE, {shade, shade, shade, 255}, frame);
+  }
+  if (frame.calls && frame.calls->size() == before) {
+    frame.calls->push_back({nullptr, button, 0, SDL_FLIP_NONE,
+                            SDL_Color{shade, static_cast<std::uint8_t>(shade * 0.7), 59, 255},
+                            SDL_BLENDMODE_NONE});
   }
   Placement label{layout.close.center, {1, 1}, 0, 1};
-  drawText(layout.closeText, 52, "#3a2f2a", 0, "center", label, 1, view);
+  planText(layout.closeText, 52, "#3a2f2a", 0, "center", label, 1, frame);
+}
+
+std::vector<std::pair<std::string, float>> SceneRenderer::picturesOf(
+    const std::vector<Drawable>& layout, const Looks& looks, const std::optional<ShownAd>& ad) {
+  std::vector<std::pair<std::string, float>> pictures;
+  Frame frame{viewport(), nullptr, &pictures};
+  plan(layout, looks, ad, frame);
+  return pictures;
+}
+
+void SceneRenderer::dropHidden(std::vector<DrawCall>& calls) const {
+  // An opaque picture over the whole canvas hides what the canvas showed below it.
+  auto covers = [&](const DrawCall& call) {
+    return call.texture && call.blend == SDL_BLENDMODE_NONE && call.angle == 0 && call.inCanvas &&
+           call.target.x <= static_cast<float>(canvas_.x) &&
+           call.target.y <= static_cast<float>(canvas_.y) &&
+           call.target.x + call.target.w >= static_cast<float>(canvas_.x + canvas_.w) &&
+           call.target.y + call.target.h >= static_cast<float>(canvas_.y + canvas_.h);
+  };
+  auto last = std::find_if(calls.rbegin(), calls.rend(), covers);
+  if (last == calls.rend()) return;
+  auto cover = last.base() - 1;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // Without a letterbox, the canvas is the whole picture.
+  bool fills = canvas_.x <= 0 && canvas_.y <= 0 && canvas_.x + canvas_.w >= width &&
+               canvas_.y + canvas_.h >= height;
+  calls.erase(std::remove_if(calls.begin(), cover,
+                             [&](const DrawCall& call) { return call.inCanvas || fills; }),
+              cover);
+}
+
+void SceneRenderer::run(const DrawCall& call) {
+  if (clipped_ != call.inCanvas) {
+    SDL_RenderSetClipRect(renderer_, call.inCanvas ? &canvas_ : nullptr);
+    clipped_ = call.inCanvas;
+  }
+  if (!call.texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, call.blend);
+    SDL_SetRenderDrawColor(renderer_, call.color.r, call.color.g, call.color.b, call.color.a);
+    SDL_RenderFillRectF(renderer_, &call.target);
+    return;
+  }
+  SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+  SDL_SetTextureAlphaMod(call.texture, call.color.a);
+  SDL_SetTextureBlendMode(call.texture, call.blend);
+  if (call.flip == SDL_FLIP_NONE && call.angle == 0) {
+    SDL_RenderCopyF(renderer_, call.texture, nullptr, &call.target);  // the fast path
+  } else {
+    SDL_RenderCopyExF(renderer_, call.texture, nullptr, &call.target, call.angle, nullptr,
+                      call.flip);
+  }
+}
+
+void SceneRenderer::runAll(const std::vector<DrawCall>& calls, std::size_t from) {
+  for (std::size_t i = from; i < calls.size(); ++i) run(calls[i]);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+}
+
+void SceneRenderer::dropBaked() {
+  if (baked_) SDL_DestroyTexture(baked_);
+  baked_ = nullptr;
+  bakedCalls_.clear();
+  framesGrown_ = 0;
+}
+
+bool SceneRenderer::bake(const std::vector<DrawCall>& calls, std::size_t count) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (baked_ && (bakedWidth_ != width || bakedHeight_ != height)) dropBaked();
+  if (!baked_) {
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    Uint32 format = info.num_texture_formats > 0 ? info.texture_formats[0]
+                                                 : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+    baked_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!baked_) return false;
+    SDL_SetTextureBlendMode(baked_, SDL_BLENDMODE_NONE);
+    bakedWidth_ = width;
+    bakedHeight_ = height;
+  }
+  if (SDL_SetRenderTarget(renderer_, baked_) != 0) {
+    dropBaked();
+    return false;
+  }
+  clipped_.reset();
+  bakedCalls_.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(count));
+  runAll(bakedCalls_, 0);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  clipped_.reset();
+  framesGrown_ = 0;
+  return true;
+}
+
+bool SceneRenderer::draw(const std::vector<Drawable>& layout, const Looks& looks,
+                         const std::optional<ShownAd>& ad) {
+  calls_.clear();
+  Frame frame{viewport(), &calls_, nullptr};
+  plan(layout, looks, ad, frame);
+  dropHidden(calls_);
+  if (log_) {
+    // Every call on its own, for the log.
+    dropBaked();
+    clipped_.reset();
+    runAll(calls_, 0);
+    *log_ = calls_;
+    lastCalls_.clear();
+    return true;
+  }
+  if (calls_ == lastCalls_) return false;
+
+  // The calls at the bottom that are the same as last frame's.
+  std::size_t same = static_cast<std::size_t>(
+      std::mismatch(calls_.begin(), calls_.end(), lastCalls_.begin(), lastCalls_.end()).first -
+      calls_.begin());
+  bool bakedStill = baked_ && bakedCalls_.size() <= same &&
+                    std::equal(bakedCalls_.begin(), bakedCalls_.end(), calls_.begin());
+  if (bakedStill) {
+    framesGrown_ = same >= bakedCalls_.size() + kLeastToBake ? framesGrown_ + 1 : 0;
+    if (framesGrown_ >= kFramesBeforeGrowing) bake(calls_, same);
+  } else {
+    dropBaked();
+    if (same >= kLeastToBake) bake(calls_, same);
+  }
+  clipped_.reset();
+  if (baked_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    SDL_RenderCopy(renderer_, baked_, nullptr, nullptr);
+    runAll(calls_, bakedCalls_.size());
+  } else {
+    runAll(calls_, 0);
+  }
+  std::swap(lastCalls_, calls_);
+  return true;
 }
 
 }  // namespace engine::sdl

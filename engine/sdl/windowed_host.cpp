@@ -1,12 +1,15 @@
 #include "engine/sdl/windowed_host.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
-#include "engine/sdl/threaded_loads.h"
 #include "engine/ui/house_ad_layout.h"
 
 namespace engine::sdl {
@@ -38,6 +41,25 @@ std::optional<std::string> keyName(SDL_Keycode key) {
   }
 }
 
+// The worker threads, and the allocator told to keep one heap for every thread: left alone it
+// gives busy threads heaps of their own, and the memory freed in one (a clip's buffers, say)
+// is not used by another. The workers allocate little besides their results.
+std::unique_ptr<Workers> startWorkers() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  return std::make_unique<Workers>();
+}
+
+// What a scene left behind goes back to the system, off the main thread.
+void giveBackFreedMemory(Workers& workers) {
+#ifdef __GLIBC__
+  workers.submit(Workers::Urgency::Later, [] { malloc_trim(0); });
+#else
+  (void)workers;
+#endif
+}
+
 }  // namespace
 
 void WindowedHost::SdlUrls::open(std::string_view url) {
@@ -48,8 +70,12 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
                            Services services, Trace& trace, WindowOptions options)
     : catalog_(catalog),
       options_(options),
+      trace_(trace),
       session_(true, true),
-      sprites_(catalog),
+      rasterCache_(options.cache, "rasters"),
+      soundCache_(options.cache, "sounds"),
+      workers_(startWorkers()),
+      sprites_(catalog, workers_.get(), &rasterCache_),
       texts_(findFont()),
       input_([&catalog](const Sprite& sprite) { return catalog.spriteSize(sprite.id); }),
       ads_(services.ads) {
@@ -73,13 +99,33 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    presentWaits_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    framePeriod_ = 1.0 / mode.refresh_rate;
+  }
   if (!texts_.hasFont()) std::cerr << "tightspot: no font found; text will not show\n";
 
-  audio_ = std::make_unique<MixerAudio>(catalog);
+  for (const char* role : {"houseAd", "closeButton"}) {
+    if (auto id = catalog.overlaySprite(role)) overlays_.insert(*id);
+  }
+  audio_ = std::make_unique<MixerAudio>(catalog, workers_.get(), &soundCache_);
+  // A repeatable run plays every sound, however late; in play a late one is skipped.
+  audio_->onLateClips(
+      options.fixedStep ? 0 : options.latestSound, [this](const std::string& id, double waited) {
+        if (trace_.enabled()) {
+          trace_.emit("sound_skipped", {{"clip", id}, {"waited", roundForTrace(waited)}});
+        }
+      });
   drawer_ = std::make_unique<SceneRenderer>(renderer_, catalog, sprites_, texts_);
   source_ = std::make_unique<CatalogSceneSource>(
       registry, catalog,
-      threadedLoadJobs(sprites_, audio_->clips(), [this] { return drawer_->viewport().scale; }));
+      threadedLoadJobs(LoadServices{*workers_, sprites_, audio_->clips(), pins_},
+                       [this] { return drawer_->viewport().scale; }));
   engine_ = std::make_unique<Engine>(
       Engine::Platform{*source_, *audio_, services.prefs, services.network, services.ads}, trace);
   source_->attach(*engine_);
@@ -89,10 +135,11 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
 
 WindowedHost::~WindowedHost() {
   quit_ = true;
-  if (soundMaker_.joinable()) soundMaker_.join();
   if (engine_) engine_->shutdown();
   engine_.reset();
   source_.reset();
+  // The workers' jobs use the caches: they end first.
+  workers_.reset();
   drawer_.reset();
   sprites_.dropTextures();
   texts_.dropTextures();
@@ -104,16 +151,51 @@ WindowedHost::~WindowedHost() {
 
 void WindowedHost::start(std::string_view scene) {
   engine_->start(scene);
-  // The first picture needs the sprites; the sounds can follow. A cue played before its sound
-  // is ready makes it there and then.
-  AssetUse pictures = engine_->scenes().active()->assets();
-  AssetUse sounds;
-  std::swap(sounds.clips, pictures.clips);
-  prepareAssets(pictures, sprites_, nullptr, drawer_->viewport().scale);
-  soundMaker_ = std::thread([sounds = std::move(sounds), clips = audio_->clips(), this] {
-    prepareAssets(sounds, sprites_, clips, 1, [this] { return quit_.load(); });
-  });
+  const float scale =
+      SpriteCache::rasterScale(drawer_->viewport().scale, drawer_->viewport().scale);
+  // An ad may come up in any scene; its art is made while nothing else waits.
+  for (const auto& id : overlays_) sprites_.request(id, scale, Workers::Urgency::Later);
+  sceneEntered(*engine_->scenes().active());
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void WindowedHost::sceneEntered(const Scene& scene) {
+  shownScene_ = &scene;
+  sceneIsNew_ = true;
+  AssetUse assets = scene.assets();
+  const float scale =
+      SpriteCache::rasterScale(drawer_->viewport().scale, drawer_->viewport().scale);
+  // What the scene shows first is asked for when it is drawn, most urgently; the rest of its
+  // sprites and its sounds follow.
+  for (const auto& id : assets.sprites) sprites_.request(id, scale, Workers::Urgency::Soon);
+  if (ClipBank* clips = audio_->clips()) {
+    for (const auto& id : assets.clips) clips->request(id, Workers::Urgency::Soon);
+  }
+  auto token = pins_.pin(std::move(assets));
+  if (activePin_) pins_.unpin(*activePin_);
+  activePin_ = token;
+}
+
+void WindowedHost::keepWhatScenesUse() {
+  if (pins_.generation() == keptGeneration_) return;
+  keptGeneration_ = pins_.generation();
+  AssetUse kept = pins_.pinned();
+  kept.sprites.insert(overlays_.begin(), overlays_.end());
+  sprites_.keepOnly(kept.sprites);
+  if (ClipBank* clips = audio_->clips()) clips->keepOnly(kept.clips);
+  giveBackFreedMemory(*workers_);
+}
+
+void WindowedHost::waitForFirstPictures(const std::vector<Drawable>& layout,
+                                        const SceneRenderer::Looks& looks,
+                                        const std::optional<ShownAd>& ad) {
+  auto pictures = drawer_->picturesOf(layout, looks, ad);
+  for (const auto& [id, scale] : pictures) sprites_.request(id, scale, Workers::Urgency::Now);
+  workers_->helpUntil([&] {
+    return std::all_of(pictures.begin(), pictures.end(), [&](const auto& picture) {
+      return sprites_.settled(picture.first, picture.second);
+    });
+  });
 }
 
 Vec2 WindowedHost::toPixels(int x, int y) const {
@@ -198,9 +280,22 @@ void WindowedHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_LEAVE:
           input_.pointerLeft();
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          drawer_->redrawNext();
+          break;
         default:
           break;
       }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture went with the device.
+      drawer_->dropTextures();
+      sprites_.dropTextures();
+      texts_.dropTextures();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      drawer_->redrawNext();
       break;
     case SDL_KEYDOWN:
       handleKey(event.key);
@@ -237,6 +332,15 @@ bool WindowedHost::handleEvents() {
   return !quit_;
 }
 
+std::size_t WindowedHost::assetBytesKept() const {
+  const ClipBank* clips = audio_->clips();
+  return sprites_.bytesKept() + (clips ? clips->bytesKept() : 0);
+}
+
+void WindowedHost::waitForEvents(double seconds) {
+  SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::lround(seconds * 1000))));
+}
+
 std::int64_t WindowedHost::nextStepNs() {
   if (options_.fixedStep) {
     // Whole nanoseconds that add up exactly, as in the headless runs.
@@ -253,14 +357,27 @@ std::int64_t WindowedHost::nextStepNs() {
 
 void WindowedHost::step() {
   engine_->step(nextStepNs());
+  audio_->update();
 }
 
-void WindowedHost::present() {
-  std::vector<Drawable> layout = layoutScene(*engine_->scenes().active(), drawer_->sizes());
+bool WindowedHost::present() {
+  const Scene* scene = engine_->scenes().active();
+  if (scene != shownScene_) sceneEntered(*scene);
+  keepWhatScenesUse();
+  std::vector<Drawable> layout = layoutScene(*scene, drawer_->sizes());
   SceneRenderer::Looks looks{input_.hovered(layout), input_.held()};
-  drawer_->draw(layout, looks, ads_.shownAd());
-  SDL_RenderPresent(renderer_);
-  ++presented_;
+  std::optional<ShownAd> ad = ads_.shownAd();
+  // The first scene's first frame, and every frame of a repeatable run, shows its pictures
+  // whole; in play a scene that takes over draws what is ready and the rest as it comes.
+  if ((sceneIsNew_ && presented_ == 0) || fixedStep()) waitForFirstPictures(layout, looks, ad);
+  sceneIsNew_ = false;
+  bool drew = drawer_->draw(layout, looks, ad);
+  sprites_.endFrame();
+  if (drew) {
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+  }
+  return drew;
 }
 
 }  // namespace engine::sdl

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
-#include <thread>
 
 #include <SDL.h>
 
@@ -15,11 +15,15 @@
 #include "engine/platform/url_opener.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/catalog_scene_source.h"
+#include "engine/sdl/cache_folder.h"
+#include "engine/sdl/disk_cache.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/text_cache.h"
+#include "engine/sdl/threaded_loads.h"
+#include "engine/sdl/workers.h"
 #include "engine/ui/input_router.h"
 
 namespace engine::sdl {
@@ -32,6 +36,11 @@ struct WindowOptions {
   std::optional<double> fixedStep;
   // After a stall, a frame never moves time on by more than this, so no wait is skipped.
   double longestStep = 1.0 / 30.0;
+  // Where made rasters and sounds are kept between runs; nothing: kept only while running.
+  std::optional<std::filesystem::path> cache = cacheFolder();
+  // How late a sound may start when its clip was not ready in time; a later one is skipped
+  // and traced. With a fixed step (a repeatable run) a sound is never skipped.
+  double latestSound = 0.3;
 };
 
 class WindowedHost {
@@ -49,15 +58,29 @@ class WindowedHost {
   Engine& engine() { return *engine_; }
   MixerAudio& audio() { return *audio_; }
   InputRouter& input() { return input_; }
-  // Builds the first scene and makes its sprites and sounds ready. Throws SceneLoadError.
+  SceneRenderer& drawer() { return *drawer_; }
+  SDL_Renderer* renderer() { return renderer_; }
+  // Builds the first scene and asks for its sprites and sounds. Throws SceneLoadError.
   void start(std::string_view scene);
   // Handles the window's events; false once the player has closed the window.
   bool handleEvents();
   // One step of the loop (a frame, unless paused) and the picture of it.
   void step();
-  void present();
+  // Draws the frame and shows it, unless it would show the same picture as the one on screen:
+  // true when it drew.
+  bool present();
+  // The bytes of the rasters and sounds kept for the scenes in play.
+  std::size_t assetBytesKept() const;
   // Frames drawn so far.
   std::uint64_t framesPresented() const { return presented_; }
+  // Whether time moves by a fixed step rather than the real time between frames.
+  bool fixedStep() const { return options_.fixedStep.has_value(); }
+  // The time between two frames: the display's, or a 60th of a second when that is unknown.
+  double framePeriod() const { return framePeriod_; }
+  // Whether showing a frame waits for the display, which then paces the loop.
+  bool presentWaits() const { return presentWaits_; }
+  // Returns when an event comes, or after `seconds`.
+  void waitForEvents(double seconds);
 
  private:
   void handle(const SDL_Event& event);
@@ -66,6 +89,10 @@ class WindowedHost {
   Vec2 toPixels(int x, int y) const;
   void setInBackground(bool background);
   std::int64_t nextStepNs();
+  void sceneEntered(const Scene& scene);
+  void waitForFirstPictures(const std::vector<Drawable>& layout, const SceneRenderer::Looks& looks,
+                            const std::optional<ShownAd>& ad);
+  void keepWhatScenesUse();
 
   class SdlUrls final : public UrlOpener {
    public:
@@ -74,10 +101,22 @@ class WindowedHost {
 
   const AssetCatalog& catalog_;
   WindowOptions options_;
+  Trace& trace_;
   SdlSession session_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* frame_ = nullptr;  // where frames are drawn when there is no display
+  DiskCache rasterCache_;
+  DiskCache soundCache_;
+  std::unique_ptr<Workers> workers_;
+  AssetPins pins_;
+  std::optional<AssetPins::Token> activePin_;
+  std::uint64_t keptGeneration_ = 0;
+  std::set<std::string> overlays_;  // the engine's own art, kept whatever the scene
+  bool sceneIsNew_ = true;          // its first frame has not been drawn yet
+  const Scene* shownScene_ = nullptr;
+  double framePeriod_ = 1.0 / 60;
+  bool presentWaits_ = false;
   SpriteCache sprites_;
   TextCache texts_;
   std::unique_ptr<MixerAudio> audio_;
@@ -91,7 +130,6 @@ class WindowedHost {
   std::uint64_t lastCounter_ = 0;
   std::int64_t fixedSteps_ = 0;
   std::uint64_t presented_ = 0;
-  std::thread soundMaker_;  // makes the first scene's sounds while its first frames show
 };
 
 }  // namespace engine::sdl

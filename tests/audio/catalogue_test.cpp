@@ -6,6 +6,7 @@
 #include "audio/cue_catalogue.h"
 #include "audio/sounds_ctrl.h"
 #include "engine/headless/headless_host.h"
+#include "engine/scenefile/scene_builder.h"
 #include "game/game_setup.h"
 #include "tests/support/game_harness.h"
 
@@ -100,6 +101,33 @@ TEST_F(CataloguePlaying, ASecondCatalogueStaysOutOfTheSlot) {
   auto* registered = host->engine().slots().get<game::audio::SoundsCtrl>();
   ASSERT_NE(registered, nullptr);
   EXPECT_EQ(registered->gameObject().name(), "First");
+}
+
+}  // namespace
+
+namespace {
+
+// Of the catalogue, a scene makes only the sounds it may play: those its level's tables cue
+// and those its buttons are bound to.
+TEST(CatalogueInAScene, OnlyTheCuesALevelMayPlayAreAmongItsClips) {
+  auto scene =
+      engine::SceneBuilder(game::componentRegistry(), testing_support::shippedAssets(), nullptr)
+          .build("Level 1");
+  const game::audio::SoundsCtrl* sounds = nullptr;
+  for (const auto& component : scene->components()) {
+    if (auto* found = dynamic_cast<const game::audio::SoundsCtrl*>(component.get())) {
+      sounds = found;
+    }
+  }
+  ASSERT_NE(sounds, nullptr);
+  auto clipOf = [&](std::string_view cue) { return sounds->clips[*game::audio::cueIndex(cue)].id; };
+  const auto clips = scene->assets().clips;
+  for (const char* cue : {"PlayerSaw", "CorrectAnswer", "BtnClick"}) {
+    EXPECT_TRUE(clips.contains(clipOf(cue))) << cue;
+  }
+  std::size_t catalogued = 0;
+  for (const auto& cue : game::audio::allCues()) catalogued += clips.contains(clipOf(cue.name));
+  EXPECT_LT(catalogued, game::audio::allCues().size() / 2);
 }
 
 }  // namespace

@@ -28,11 +28,24 @@ class Window : public ::testing::Test {
   }
   void SetUp() override {
     trace.addSink(recorder.sink());
+    open("Level 1");
+  }
+  void open(const char* scene) {
+    host.reset();
     host = std::make_unique<engine::sdl::WindowedHost>(
         game::componentRegistry(), testing_support::shippedAssets(),
         engine::sdl::WindowedHost::Services{prefs, network, ads}, trace,
         engine::sdl::WindowOptions{.width = 270, .height = 480, .fixedStep = 1.0 / 60});
-    host->start("Level 1");
+    host->start(scene);
+  }
+  int framesDrawn(int count) {
+    int drawn = 0;
+    for (int i = 0; i < count; ++i) {
+      host->handleEvents();
+      host->step();
+      drawn += host->present() ? 1 : 0;
+    }
+    return drawn;
   }
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -163,6 +176,21 @@ TEST_F(Window, AnAdOnScreenHoldsTheGameAndOnlyItsCloseControlAnswers) {
   EXPECT_FALSE(ads.shownAd().has_value());
   EXPECT_GT(host->engine().clock().frame(), frame);
   EXPECT_TRUE(lines("press_ignored", {{"operation", "Cell"}}).empty());
+}
+
+TEST_F(Window, AStillPictureIsDrawnOnceAndAgainOnlyWhenThePointerChangesIt) {
+  open("Level 16");  // a level still to come: a sign, a text and a button, none of them moving
+  EXPECT_GE(framesDrawn(60), 1);
+  EXPECT_EQ(framesDrawn(60), 0);
+  SDL_Point menu = onScreen("Canvas/Menu");
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = menu.x;
+  motion.motion.y = menu.y;
+  motion.motion.windowID = 1;
+  SDL_PushEvent(&motion);
+  EXPECT_EQ(framesDrawn(1), 1);  // the button grows under the pointer
+  EXPECT_EQ(framesDrawn(30), 0);
 }
 
 // The windowed game steps and traces exactly as the headless one, answer by answer.
