@@ -279,7 +279,7 @@ void SceneRenderer::planAd(const ShownAd& ad, Frame& frame) {
                             {12, 10, 9, 215},
                             SDL_BLENDMODE_BLEND});
   }
-  auto [card, cardSize] = houseAdCard(catalog_);
+  auto [card, cardSize] = houseAdCard(catalog_, ad);
   HouseAdLayout layout = houseAdLayout(ad, cardSize);
   float fit = layout.card.size.x / cardSize.x;
   if (card) {
@@ -290,6 +290,10 @@ void SceneRenderer::planAd(const ShownAd& ad, Frame& frame) {
         {topLeft.x, topLeft.y, layout.card.size.x * view.scale, layout.card.size.y * view.scale}, 0,
         SDL_FLIP_NONE, {255, 255, 255, 255}, frame);
   }
+  HouseAdWords words = houseAdWords(catalog_, ad);
+  planText(words.title, 72, "#3a2f2a", 0, "center", {layout.titleAt, {1, 1}, 0, 1}, 1, frame);
+  planText(words.text, 44, "#6b5a50", layout.textWidth, "center", {layout.textAt, {1, 1}, 0, 1}, 1,
+           frame);
   Vec2 closeTopLeft = view.toPixels({layout.close.center.x - layout.close.size.x / 2,
                                      layout.close.center.y - layout.close.size.y / 2});
   SDL_FRect button{closeTopLeft.x, closeTopLeft.y, layout.close.size.x * view.scale,

@@ -113,6 +113,7 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
   for (const char* role : {"houseAd", "closeButton"}) {
     if (auto id = catalog.overlaySprite(role)) overlays_.insert(*id);
   }
+  for (const auto& card : catalog.houseCards()) overlays_.insert(card.sprite);
   audio_ = std::make_unique<MixerAudio>(catalog, workers_.get(), &soundCache_);
   // A repeatable run plays every sound, however late; in play a late one is skipped.
   audio_->onLateClips(
@@ -217,7 +218,7 @@ void WindowedHost::pointer(Vec2 pixels, bool down) {
   Vec2 canvas = drawer_->viewport().toCanvas(pixels);
   if (auto ad = ads_.shownAd()) {
     // Over an ad, only its close control answers; the game behind it takes no clicks.
-    if (!down && houseAdLayout(*ad, houseAdCard(catalog_).size).close.contains(canvas)) {
+    if (!down && houseAdLayout(*ad, houseAdCard(catalog_, *ad).size).close.contains(canvas)) {
       ads_.close();
     }
     return;

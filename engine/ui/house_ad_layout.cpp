@@ -28,25 +28,27 @@ HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize) {
           size.x * 0.84f};
 }
 
-HouseAdCard houseAdCard(const AssetCatalog& catalog) {
-  constexpr Vec2 kPlainCard{900, 1400};  // when the assets give no card, or no size for it
+namespace {
+
+constexpr Vec2 kPlainCard{900, 1400};  // when the assets give no card, or no size for it
+
+HouseAdCard overlayCard(const AssetCatalog& catalog) {
   auto sprite = catalog.overlaySprite("houseAd");
   Vec2 size = sprite ? catalog.spriteSize(*sprite).value_or(kPlainCard) : kPlainCard;
   return {sprite, size};
 }
 
-namespace {
 const AssetCatalog::HouseCard* cardFor(const AssetCatalog& catalog, const ShownAd& ad) {
   const auto& cards = catalog.houseCards();
   if (cards.empty()) return nullptr;
   return &cards[ad.card % cards.size()];
 }
+
 }  // namespace
 
 HouseAdCard houseAdCard(const AssetCatalog& catalog, const ShownAd& ad) {
   const auto* card = cardFor(catalog, ad);
-  if (!card) return houseAdCard(catalog);
-  constexpr Vec2 kPlainCard{900, 1400};
+  if (!card) return overlayCard(catalog);
   return {card->sprite, catalog.spriteSize(card->sprite).value_or(kPlainCard)};
 }
 

@@ -32,14 +32,12 @@ struct HouseAdLayout {
 
 // `cardSize` is the card sprite's natural size.
 HouseAdLayout houseAdLayout(const ShownAd& ad, Vec2 cardSize);
-// The card the assets give for the "houseAd" role, and the layout around it.
 struct HouseAdCard {
   std::optional<std::string> sprite;
   Vec2 size;
 };
-HouseAdCard houseAdCard(const AssetCatalog& catalog);
 // The card for the ad on screen: the assets' house cards in turn, one a show, with their words;
-// without any, the "houseAd" overlay and no words.
+// without any, the card the assets give for the "houseAd" role, and no words.
 struct HouseAdWords {
   std::string title;
   std::string text;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/platform/ad_service.h"
+#include "engine/ui/house_ad_layout.h"
+#include "tests/support/game_harness.h"
 
 namespace {
 
@@ -167,6 +169,28 @@ TEST(HouseAds, InterstitialsAreCappedAsAdNetworksCapThem) {
     EXPECT_TRUE(ads.isReady(AdKind::Rewarded, "revive")) << c.name;
     ads.show(AdKind::Interstitial, "menu");
     EXPECT_EQ(ads.shownAd().has_value(), c.declined == nullptr) << c.name;
+  }
+}
+
+// Each show takes the next of the shipped house cards, round and round, with its words; none
+// is the plain overlay card, which is only for assets without a list.
+TEST(HouseAds, EachShowTakesTheNextHouseCardWithItsWords) {
+  const auto& catalog = testing_support::shippedAssets();
+  const auto& cards = catalog.houseCards();
+  ASSERT_EQ(cards.size(), 4u);
+  HouseAdService ads(houseOptions());
+  for (std::size_t show = 0; show < 2 * cards.size(); ++show) {
+    ads.load(AdKind::Rewarded, "revive");  // uncapped, so each show here goes through
+    ads.tick(0.5);
+    ads.show(AdKind::Rewarded, "revive");
+    ASSERT_TRUE(ads.shownAd());
+    const auto& expected = cards[show % cards.size()];
+    EXPECT_EQ(engine::houseAdCard(catalog, *ads.shownAd()).sprite, expected.sprite) << show;
+    auto words = engine::houseAdWords(catalog, *ads.shownAd());
+    EXPECT_EQ(words.title, expected.title);
+    EXPECT_FALSE(words.text.empty());
+    ads.tick(4.0);
+    ads.close();
   }
 }
 
