@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core
   appstream desktop-file-utils dpkg-dev
+  libx11-dev xvfb
   "$@"
 )
 

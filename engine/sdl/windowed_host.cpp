@@ -79,11 +79,12 @@ WindowedHost::WindowedHost(const ComponentRegistry& registry, const AssetCatalog
       texts_(findFont()),
       input_([&catalog](const Sprite& sprite) { return catalog.spriteSize(sprite.id); }),
       ads_(services.ads) {
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-  window_ = SDL_CreateWindow("Tight Spot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+  window_ =
+      SDL_CreateWindow("Tight Spot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  fullScreen_ = std::make_unique<FullScreen>(window_);
+  if (options.fullscreen) fullScreen_->set(true);
   // Without a display (the offscreen driver of tests and benchmarks) there is nothing to show
   // a frame on: the software renderer draws it into a picture of the window's size. Handing
   // that to the driver would go through an emulated GPU, which also keeps memory from every
@@ -234,8 +235,7 @@ void WindowedHost::handleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   SDL_Keycode code = key.keysym.sym;
   if (code == SDLK_F11) {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreen_->toggle();
     return;
   }
   if (code == SDLK_PLUS || code == SDLK_EQUALS || code == SDLK_KP_PLUS) {

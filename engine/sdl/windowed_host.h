@@ -17,6 +17,7 @@
 #include "engine/scenefile/catalog_scene_source.h"
 #include "engine/sdl/cache_folder.h"
 #include "engine/sdl/disk_cache.h"
+#include "engine/sdl/full_screen.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_session.h"
@@ -104,6 +105,7 @@ class WindowedHost {
   Trace& trace_;
   SdlSession session_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<FullScreen> fullScreen_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* frame_ = nullptr;  // where frames are drawn when there is no display
   DiskCache rasterCache_;
