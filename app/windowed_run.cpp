@@ -1,8 +1,8 @@
 #include <SDL.h>
 
-
 #include "app/front_ends.h"
 #include "app/run_session.h"
+#include "app/stop_signals.h"
 #include "engine/sdl/windowed_host.h"
 #include "game/game_setup.h"
 
@@ -29,7 +29,7 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
                                    session.trace(), window);
     session.attach(game.engine());
     game.start(session.firstScene(catalog));
-    while (game.handleEvents()) {
+    while (game.handleEvents() && app::stopSignal() == 0) {
       Uint32 started = SDL_GetTicks();
       game.step();
       game.present();
@@ -40,7 +40,9 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
       Uint32 spent = SDL_GetTicks() - started;
       if (!window.fixedStep && spent < kFrameMs) SDL_Delay(kFrameMs - spent);
     }
-    session.finish(session.reason().empty() ? "window_closed" : session.reason());
+    std::string reason = session.reason();
+    if (reason.empty()) reason = app::stopSignal() != 0 ? "signal" : "window_closed";
+    session.finish(reason);
     return 0;
   });
 }
