@@ -5,8 +5,15 @@
 
 namespace app {
 
+// Exit statuses beyond 0 (done), 1 (a scene did not load), 2 (a bad command line), 3 (the game
+// stopped) and 4 (a sprite could not be drawn).
+inline constexpr int kExitPlaceholder = 5;  // autoplay reached a level still being written
+inline constexpr int kExitLevelFailed = 6;  // autoplay found a level that does not play through
+
 // No window, no sound: a fixed frame step and a virtual clock.
 int runHeadless(const Options& options, const engine::AssetCatalog& catalog);
+// Headless, playing every level in the order of play with answers chosen from the scripts.
+int runAutoplay(const Options& options, const engine::AssetCatalog& catalog);
 // In a window, with pictures, sound, mouse, touch and keyboard.
 int runWindowed(const Options& options, const engine::AssetCatalog& catalog);
 // The scene at a game time, headless, drawn to a PNG file.

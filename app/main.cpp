@@ -10,6 +10,8 @@
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_builder.h"
 #include "game/game_setup.h"
+#include "levels/all_levels.h"
+#include "levels/script_printer.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ int listScenes(const engine::AssetCatalog& catalog) {
   return status;
 }
 
+int printLevels(const std::string& name) {
+  bool found = false;
+  for (const auto* type : game::levels::allLevelTypes()) {
+    if (name != "all" && type->name() != name) continue;
+    game::levels::printTables(*type, std::cout);
+    found = true;
+  }
+  if (found) return 0;
+  std::cerr << "tightspot: no level script \"" << name << "\"\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +67,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (options.printLevel) return printLevels(*options.printLevel);
+
   engine::AssetCatalog catalog;
   try {
     catalog = engine::AssetCatalog::loadFolder(assetsFolder(options));
@@ -64,6 +80,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (options.screenshot) {
     status = app::runScreenshot(options, catalog);
+  } else if (options.autoplay) {
+    status = app::runAutoplay(options, catalog);
   } else if (options.headless) {
     status = app::runHeadless(options, catalog);
   } else {

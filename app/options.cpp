@@ -53,13 +53,19 @@ std::string usage() {
 usage:
   tightspot [--fullscreen]        play in a window (F11 switches fullscreen)
   tightspot --list-scenes         the build list: index, scene, level controller
+  tightspot --print-level NAME|all  a level script's tables (NAME: "Levelctrl_1")
   tightspot --headless [--scene NAME] [--press OP[@T]]... [--until T] [--dt S]
                         [--network offline|carrier|lan] [--prefs PATH] [--trace FILE|-]
   tightspot --scene NAME --screenshot FILE.png --at T [--press OP@T]... [--size WxH]
+  tightspot --headless --autoplay[=right|wrong-first] [--prefs PATH] [--trace FILE|-]
 
 options (times in seconds; a value out of its range is refused):
   --headless         run without a window or sound, on a fixed frame step and a virtual clock
   --scene NAME       the scene to start in (default: the first of the build list)
+  --autoplay[=MODE]  play every level in the order of play, answers chosen from the level
+                     scripts: "right" (the default) or "wrong-first" (each wrong answer once,
+                     then the right one); one line per level reached; exit 5 at a level
+                     still being written, 6 at a level that does not play through
   --press OP[@T]     click the button bound to OP as soon as it can be clicked, or at game
                      time T, 0 to 3600; OP may be "Op(argument)" or a button's object path
   --until T          end the run at game time T, 0 to 3600; otherwise it ends when the scene
@@ -136,8 +142,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     };
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--autoplay" || arg == "--autoplay=right") {
+      options.autoplay = game::AutoplayMode::Right;
+    } else if (arg == "--autoplay=wrong-first") {
+      options.autoplay = game::AutoplayMode::WrongFirst;
     } else if (arg == "--list-scenes") {
       options.listScenes = true;
+    } else if (arg == "--print-level") {
+      if (auto text = name("a level controller's name")) options.printLevel = *text;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--scene") {
@@ -204,6 +216,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       result.error = "unknown option " + quoted(arg);
     }
     if (!result.error.empty()) return result;
+  }
+  if (options.autoplay && !options.presses.empty()) {
+    result.error = "--autoplay makes its own presses; leave out --press";
   }
   return result;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/headless/press_script.h"
 #include "engine/platform/reachability.h"
+#include "game/autoplay.h"
 
 namespace app {
 
@@ -23,7 +24,9 @@ inline constexpr int kLargestSize = 8192;
 
 struct Options {
   bool headless = false;
+  std::optional<game::AutoplayMode> autoplay;  // headless, choosing the answers itself
   bool listScenes = false;
+  std::optional<std::string> printLevel;  // a level controller's name, or "all"
   bool help = false;
   std::optional<std::string> scene;
   std::vector<engine::Press> presses;

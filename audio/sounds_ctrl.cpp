@@ -4,7 +4,7 @@
 
 #include "audio/cue_catalogue.h"
 #include "engine/core/engine.h"
-#include "game/execution_order.h"
+#include "common/execution_order.h"
 
 namespace game::audio {
 

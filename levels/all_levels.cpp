@@ -10,7 +10,9 @@ std::span<const LevelType* const> allLevelTypes() {
   // them.
   static const std::vector<std::unique_ptr<const LevelType>> owned = [] {
     std::vector<std::unique_ptr<const LevelType>> all;
-    for (const LevelScript* script : {&level01()})
+    for (const LevelScript* script : {&level01(), &level02(), &level03(), &level04(), &level05(),
+                                      &level06(), &level07(), &level08(), &level09(), &level10(),
+                                      &level11(), &level12(), &level13(), &level14(), &level15()})
       all.push_back(std::make_unique<LevelType>(*script));
     return all;
   }();

@@ -9,6 +9,20 @@
 namespace game::levels {
 
 const LevelScript& level01();
+const LevelScript& level02();
+const LevelScript& level03();
+const LevelScript& level04();
+const LevelScript& level05();
+const LevelScript& level06();
+const LevelScript& level07();
+const LevelScript& level08();
+const LevelScript& level09();
+const LevelScript& level10();
+const LevelScript& level11();
+const LevelScript& level12();
+const LevelScript& level13();
+const LevelScript& level14();
+const LevelScript& level15();
 
 // Every level script, checked, in build order.
 std::span<const LevelType* const> allLevelTypes();

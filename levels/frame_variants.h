@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/actions.h"
+#include "levels/vocabulary.h"
 
 namespace game::levels {
 

@@ -1,17 +1,19 @@
 #pragma once
-// The level controller: one per level scene, written once and driven by the level's script.
-// It arms two countdowns at scene start; each frame it counts them down, showing the answer
-// panel when the first elapses and asking the watchdog to check the network when the second
-// does; each answer button starts a stage-table routine; checkpoint levels write their unlock
-// score when the scene is left.
+// The level controller: one per level scene, written once and driven by the level's compiled
+// script. It arms two countdowns at scene start; each frame it counts them down, showing the
+// answer panel when the first elapses and asking the watchdog to check the network when the
+// second does; each answer button starts a stage-table routine; checkpoint levels write their
+// unlock score when the scene is left.
 #include <cstdint>
-#include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/action_trace.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/field.h"
-#include "game/action_trace.h"
 #include "levels/level_type.h"
 
 namespace game::levels {
@@ -25,39 +27,53 @@ class LevelController final : public engine::Component {
   void onFrame() override;
   void onDestroy() override;
 
+  const LevelType& levelType() const { return type_; }
+  void assign(std::size_t slot, const engine::FieldValue& value) { values_[slot] = value; }
+
   // What a bound button does: the entry point's actions, traced under its name.
   void enter(const EntryPoint& entry);
-  // Starts the named routine; its first stage runs before this returns.
-  void startNamedRoutine(std::string_view name);
 
-  const LevelType& levelType() const { return type_; }
-  // A field's current value, by name; for checks and tests.
-  const engine::FieldValue* value(std::string_view field) const;
-  void assign(std::size_t field, const engine::FieldValue& value);
-
-  float panelTime() const { return panelTime_; }
-  float internetPanelTime() const { return internetPanelTime_; }
-
- private:
-  engine::Routine run(const RoutineTable& routine);
-  void perform(std::span<const Action> actions, const ActionSource& source);
-  void perform(const Action& action, const ActionSource& source);
-  void trace(const Action& action, const ActionSource& source);
-
-  engine::GameObject* objectOf(std::string_view field) const;
+  // What the words of the vocabulary act on: the controller's fields by their compiled slots.
+  engine::GameObject* objectIn(const Name& field) const;
   template <class T>
-  T* componentOf(std::string_view field) const;
-  std::int32_t& integer(std::string_view field);
-  const std::string& text(std::string_view field) const;
+  T* componentIn(const Name& field) const;
+  const engine::Sprite& spriteIn(const Name& field) const;
+  std::int32_t& integerIn(const Name& field);
+  const std::string& textIn(const Name& field) const;
+  std::int32_t& nextSceneIndex();
+  void start(std::uint16_t routine);
+  void arm(bool connectivityToo);
+  // A single-instance service the tables call; the scene check makes sure the scene has one.
   template <class T>
   T& service(const ActionSource& source, std::string_view what) const;
 
+ private:
+  engine::Routine run(const RoutineTable& routine);
+  void perform(const std::vector<Action>& actions, const ActionSource& source);
+  template <class T>
+  T& value(std::uint16_t slot) {
+    return std::get<T>(values_[slot]);
+  }
+
   const LevelType& type_;
-  std::vector<engine::FieldValue> values_;
-  float panelTime_ = 0;
-  float internetPanelTime_ = 0;
-  bool timerOn_ = false;
-  bool internetTimerOn_ = false;
+  std::vector<engine::FieldValue> values_;  // one per field, in declaration order
 };
+
+template <class T>
+T* LevelController::componentIn(const Name& field) const {
+  const auto* component = std::get_if<engine::Ref<engine::Component>>(&values_[field.slot]);
+  return component ? static_cast<T*>(component->get()) : nullptr;
+}
+
+template <class T>
+T& LevelController::service(const ActionSource& source, std::string_view what) const {
+  if (T* instance = engine().slots().template get<T>()) {
+    return *instance;
+  }
+  // The scene check makes every level scene carry its services; reaching this is a bug.
+  throw std::runtime_error(std::string(type_.name()) + " (" + std::string(source.name) +
+                           "): " + std::string(what) + " with no live " +
+                           std::string(T::kTypeName) + " registered");
+}
 
 }  // namespace game::levels

@@ -7,19 +7,24 @@
 #include <vector>
 
 #include "engine/core/field.h"
-#include "levels/actions.h"
 #include "levels/frame_variants.h"
 #include "levels/stage_table.h"
+#include "levels/vocabulary.h"
 
 namespace game::levels {
+
+enum class Access {
+  Public,    // the scene sets it
+  Private,   // the code owns it; no scene sets it
+  Constant,  // a key constant: its value is the declaration's
+};
 
 struct FieldDecl {
   std::string_view name;
   engine::FieldKind kind;
   std::string_view componentType = {};  // for component references: "Animator", ...
-  bool isPrivate = false;               // code-owned; no scene sets it
-  std::string_view constant = {};       // for key constants: their value
-  bool isConstant = false;
+  Access access = Access::Public;
+  std::string_view constant = {};  // a key constant's value
 };
 
 // Scene references and values, in the words of the level tables.
@@ -42,14 +47,20 @@ constexpr FieldDecl sprite(std::string_view name) {
 constexpr FieldDecl integer(std::string_view name) {
   return {name, engine::FieldKind::Int};
 }
+constexpr FieldDecl decimal(std::string_view name) {
+  return {name, engine::FieldKind::Float};
+}
 constexpr FieldDecl text(std::string_view name) {
   return {name, engine::FieldKind::String};
 }
 constexpr FieldDecl privateInteger(std::string_view name) {
-  return {name, engine::FieldKind::Int, {}, true};
+  return {name, engine::FieldKind::Int, {}, Access::Private};
+}
+constexpr FieldDecl privateFlag(std::string_view name) {
+  return {name, engine::FieldKind::Bool, {}, Access::Private};
 }
 constexpr FieldDecl keyConstant(std::string_view name, std::string_view value) {
-  return {name, engine::FieldKind::String, {}, true, value, true};
+  return {name, engine::FieldKind::String, {}, Access::Constant, value};
 }
 }  // namespace fields
 

@@ -1,7 +1,7 @@
 #include "scenes/load_levels_ctrl.h"
 
 #include "engine/core/engine.h"
-#include "game/execution_order.h"
+#include "common/execution_order.h"
 
 namespace game::scenes {
 

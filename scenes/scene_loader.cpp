@@ -1,7 +1,7 @@
 #include "scenes/scene_loader.h"
 
 #include "engine/core/engine.h"
-#include "game/execution_order.h"
+#include "common/execution_order.h"
 #include "scenes/stepped_load.h"
 
 namespace game::scenes {

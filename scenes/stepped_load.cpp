@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "game/action_trace.h"
+#include "common/action_trace.h"
 
 namespace game::scenes {
 

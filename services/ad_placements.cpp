@@ -1,7 +1,7 @@
 #include "services/ad_placements.h"
 
 #include "engine/core/engine.h"
-#include "game/execution_order.h"
+#include "common/execution_order.h"
 
 namespace game::services {
 

@@ -1,8 +1,8 @@
 #include "services/check_internet.h"
 
 #include "engine/core/engine.h"
-#include "game/action_trace.h"
-#include "game/execution_order.h"
+#include "common/action_trace.h"
+#include "common/execution_order.h"
 
 namespace game::services {
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Clip {
 
 struct Animation {
   std::vector<std::string> parameters;
+  std::string skin;  // the sprite folder that sprite keys written "./name" are in
   std::optional<std::string> idle;
   std::map<std::string, Clip, std::less<>> clips;
   std::map<std::string, std::string, std::less<>> on;  // parameter -> clip
@@ -50,8 +52,27 @@ struct Animation {
   bool declares(std::string_view parameter) const;
 };
 
-// Reads an animator's data. Problems (each naming its place, "/clips/saw/tracks/0/keys") go to
-// `problems`; what could be read is returned.
-Animation parseAnimation(const nlohmann::json& data, std::vector<std::string>& problems);
+// A problem with an animation's data: where in it ("/clips/saw/tracks/0/keys/2") and what.
+struct AnimationProblem {
+  std::string pointer;
+  std::string message;
+};
+
+// What an animation's data draws on besides itself: the library clips it names and the sprites
+// of the assets. By default, no libraries and every sprite.
+class AnimationSources {
+ public:
+  virtual ~AnimationSources() = default;
+  // The clip "library/clip": its data and where that is written, for messages
+  // ("animations/humanoid.json /clips/idle"); null, saying why, when there is none.
+  virtual const nlohmann::json* libraryClip(std::string_view name, std::string& where,
+                                            std::string& why) const;
+  virtual bool spriteExists(std::string_view id) const;
+};
+
+// Reads an animator's data: library clips fetched, repeats written out, skinned sprites
+// resolved. Problems go to `problems`; what could be read is returned.
+Animation parseAnimation(const nlohmann::json& data, const AnimationSources& sources,
+                         std::vector<AnimationProblem>& problems);
 
 }  // namespace engine

@@ -8,9 +8,59 @@
 
 namespace engine {
 
-void Animator::onCreate() {
-  std::vector<std::string> problems;  // none: the scene check has read the same data
-  parsed_ = parseAnimation(animation, problems);
+namespace {
+
+// Library clips ("humanoid/idle") and sprites as the scene being built finds them.
+class PreparedSources final : public AnimationSources {
+ public:
+  explicit PreparedSources(const FieldPreparation& preparation) : preparation_(preparation) {}
+
+  const nlohmann::json* libraryClip(std::string_view name, std::string& where,
+                                    std::string& why) const override {
+    auto slash = name.rfind('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == name.size()) {
+      why = "expected a clip, or \"library/clip\" for one of an animation library";
+      return nullptr;
+    }
+    std::string library(name.substr(0, slash));
+    std::string clip(name.substr(slash + 1));
+    auto document = preparation_.animationLibrary(library);
+    if (!document) {
+      why = "no animation library \"" + library + "\" in the manifest";
+      return nullptr;
+    }
+    if (!document->data) {
+      why = document->file + ": " + document->error;
+      return nullptr;
+    }
+    const nlohmann::json& data = *document->data;
+    auto clips = data.is_object() ? data.find("clips") : data.end();
+    if (!data.is_object() || clips == data.end() || !clips->is_object()) {
+      why = document->file + ": expected {\"clips\": {name: clip, ...}}";
+      return nullptr;
+    }
+    auto found = clips->find(clip);
+    if (found == clips->end()) {
+      why = "no clip \"" + clip + "\" in animation library \"" + library + "\" (" + document->file +
+            ")";
+      return nullptr;
+    }
+    where = document->file + " /clips/" + clip;
+    return &*found;
+  }
+
+  bool spriteExists(std::string_view id) const override { return preparation_.spriteExists(id); }
+
+ private:
+  const FieldPreparation& preparation_;
+};
+
+}  // namespace
+
+void Animator::prepare(FieldPreparation& preparation) {
+  std::vector<AnimationProblem> problems;
+  parsed_ = parseAnimation(animation, PreparedSources(preparation), problems);
+  for (const auto& problem : problems) preparation.problem(problem.pointer, problem.message);
 }
 
 void Animator::onSceneStart() {

@@ -10,6 +10,7 @@
 
 #include "engine/components/animation_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/field.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -21,7 +22,11 @@ class Animator final : public Component {
   // Scene data, as engine/SCENE_FORMAT.md describes.
   nlohmann::json animation = nlohmann::json::object();
 
-  void onCreate() override;
+  // Reads `animation` while the scene is built, with the manifest's animation libraries.
+  void prepare(FieldPreparation& preparation);
+  // The animation as read: library clips in, repeats written out, skinned sprites resolved.
+  const Animation& parsed() const { return parsed_; }
+
   void onSceneStart() override;
   void onFrame() override;
 

@@ -17,28 +17,17 @@ void checkColor(std::string_view field, const std::string& value, SceneCheck& ch
   }
 }
 
+// The objects the tracks animate; the data itself was read while the scene was built.
 void checkAnimation(const Animator& animator, SceneCheck& check) {
-  std::vector<std::string> problems;
-  Animation animation = parseAnimation(animator.animation, problems);
-  for (const auto& problem : problems) check.problem("Animator.animation" + problem);
-  for (const auto& [name, clip] : animation.clips) {
+  for (const auto& [name, clip] : animator.parsed().clips) {
     for (const Track& track : clip.tracks) {
       GameObject* target = animator.gameObject().findBelow(track.target);
       if (!target) {
         check.problem("Animator clip \"" + name + "\": no object \"" + track.target + "\" below " +
                       animator.gameObject().path());
-        continue;
-      }
-      if (track.property != AnimatedProperty::Sprite) continue;
-      if (!target->get<SpriteRenderer>()) {
+      } else if (track.property == AnimatedProperty::Sprite && !target->get<SpriteRenderer>()) {
         check.problem("Animator clip \"" + name + "\": " + target->path() +
                       " has no SpriteRenderer to change");
-      }
-      for (const auto& key : track.keys) {
-        const auto& id = std::get<std::string>(key.value);
-        if (!check.spriteExists(id)) {
-          check.problem("Animator clip \"" + name + "\": no sprite \"" + id + "\" in the assets");
-        }
       }
     }
   }
@@ -49,12 +38,11 @@ void checkAnimation(const Animator& animator, SceneCheck& check) {
 void registerEngineComponents(ComponentRegistry& registry) {
   registry.define<Animator>(std::string(Animator::kTypeName))
       .field("animation", &Animator::animation)
+      .prepare("animation", &Animator::prepare)
       .check(checkAnimation)
       .type()
       .assets = [](const Component& self, AssetUse& use) {
-    std::vector<std::string> problems;
-    Animation animation = parseAnimation(static_cast<const Animator&>(self).animation, problems);
-    for (const auto& [name, clip] : animation.clips) {
+    for (const auto& [name, clip] : static_cast<const Animator&>(self).parsed().clips) {
       for (const Track& track : clip.tracks) {
         if (track.property != AnimatedProperty::Sprite) continue;
         for (const auto& key : track.keys) use.sprites.insert(std::get<std::string>(key.value));

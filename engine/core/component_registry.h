@@ -155,6 +155,18 @@ class TypeBuilder {
     return *this;
   }
 
+  // Gives the field `fieldName`, declared before, its preparation (FieldSpec::prepare).
+  TypeBuilder& prepare(std::string_view fieldName, std::function<void(T&, FieldPreparation&)> fn) {
+    for (auto& spec : type_.fields) {
+      if (spec.name != fieldName) continue;
+      spec.prepare = [fn](Component& self, FieldPreparation& preparation) {
+        fn(static_cast<T&>(self), preparation);
+      };
+      return *this;
+    }
+    throw std::logic_error("no field " + std::string(fieldName) + " to prepare");
+  }
+
   TypeBuilder& operation(std::string name, void (T::*method)()) {
     type_.operations.push_back(
         {std::move(name), false,

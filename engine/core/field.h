@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,23 @@ struct OperationBinding {
 using FieldValue = std::variant<bool, std::int32_t, float, std::string, ObjectRef, Ref<Component>,
                                 Sprite, AudioClip, OperationBinding, nlohmann::json>;
 
+// The catalogue's shared documents and the builder's problem list, as a field's preparation
+// sees them while its scene is built.
+class FieldPreparation {
+ public:
+  struct Document {
+    std::string file;                            // "animations/humanoid.json", for messages
+    std::shared_ptr<const nlohmann::json> data;  // parsed once per catalogue; null if unreadable
+    std::string error;                           // why it is unreadable
+  };
+  virtual ~FieldPreparation() = default;
+  // A problem at `pointer` inside the field's value ("" for the value itself).
+  virtual void problem(std::string_view pointer, std::string message) = 0;
+  virtual bool spriteExists(std::string_view id) const = 0;
+  // The manifest's animation library of that name, if it lists one.
+  virtual std::optional<Document> animationLibrary(std::string_view name) const = 0;
+};
+
 struct FieldSpec {
   std::string name;
   FieldKind kind = FieldKind::Int;
@@ -51,6 +69,9 @@ struct FieldSpec {
   bool required = false;      // a scene that leaves it unset does not load
   bool isPrivate = false;     // declared, but no scene may set it
   std::function<void(Component&, const FieldValue&)> assign;
+  // Runs once the scene has set the field, before the scene's checks: the component reads
+  // the value with the catalogue's shared documents at hand (an animation's library clips).
+  std::function<void(Component&, FieldPreparation&)> prepare = {};
 };
 
 class SceneCheck;

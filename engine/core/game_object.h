@@ -29,6 +29,11 @@ class GameObject final : public SceneMember {
   float opacity() const { return opacity_; }
   void setOpacity(float opacity) { opacity_ = opacity; }
 
+  // Added to the drawing order of every sprite at or below this object, so that a prefab's
+  // parts keep their own orders relative to one another wherever an instance puts them.
+  int orderOffset() const { return orderOffset_; }
+  void setOrderOffset(int offset) { orderOffset_ = offset; }
+
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   // The position in scene space, composed through the parents.
@@ -56,6 +61,7 @@ class GameObject final : public SceneMember {
   bool activeSelf_ = true;
   Transform transform_;
   float opacity_ = 1;
+  int orderOffset_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;

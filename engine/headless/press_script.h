@@ -28,6 +28,8 @@ class PressScript {
   // The engine's input phase.
   void operator()(Engine& engine);
   bool pending() const { return !queue_.empty(); }
+  void add(Press press) { queue_.push_back(std::move(press)); }
+  void clear() { queue_.clear(); }
   // Gives up every press still waiting, each traced as "press_ignored" with `reason`.
   void abandon(Engine& engine, const std::string& reason);
   // Buttons of the active scene that the press names.

@@ -129,6 +129,14 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
                       {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
   }
 
+  const auto& animations = manifest.value("animations", nlohmann::json::object());
+  if (!animations.is_object()) throw manifestError("/animations", "expected an object");
+  for (const auto& [name, path] : animations.items()) {
+    auto file = insideRoot(root, path, "/animations/" + name);
+    catalog.addAnimationLibrary(
+        name, {std::filesystem::relative(file, root).generic_string(), file, std::nullopt});
+  }
+
   if (manifest.contains("sprites")) {
     auto folder = insideRoot(root, manifest["sprites"], "/sprites");
     if (std::filesystem::is_directory(folder)) {
@@ -181,10 +189,17 @@ void AssetCatalog::addScene(std::string name, AssetDocument document) {
   if (scenes_.contains(name)) throw std::runtime_error("scene listed twice: " + name);
   buildList_.push_back(name);
   scenes_.emplace(std::move(name), std::move(document));
+  parsed_.clear();
 }
 
 void AssetCatalog::addPrefab(std::string name, AssetDocument document) {
   prefabs_.insert_or_assign(std::move(name), std::move(document));
+  parsed_.clear();
+}
+
+void AssetCatalog::addAnimationLibrary(std::string name, AssetDocument document) {
+  animationLibraries_.insert_or_assign(std::move(name), std::move(document));
+  parsed_.clear();
 }
 
 void AssetCatalog::addSprite(std::string id, std::filesystem::path file) {
@@ -204,6 +219,11 @@ const AssetDocument* AssetCatalog::scene(std::string_view name) const {
 const AssetDocument* AssetCatalog::prefab(std::string_view name) const {
   auto it = prefabs_.find(name);
   return it == prefabs_.end() ? nullptr : &it->second;
+}
+
+const AssetDocument* AssetCatalog::animationLibrary(std::string_view name) const {
+  auto it = animationLibraries_.find(name);
+  return it == animationLibraries_.end() ? nullptr : &it->second;
 }
 
 const std::filesystem::path* AssetCatalog::spriteFile(std::string_view id) const {

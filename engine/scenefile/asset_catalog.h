@@ -1,7 +1,7 @@
 #pragma once
 // What the assets folder holds, as read from its manifest: the build list of scenes with their
-// files, the prefabs, the sprites and the audio clips. Names and ids are looked up here and
-// never turned into paths themselves.
+// files, the prefabs, the animation libraries, the sprites and the audio clips. Names and ids are
+// looked up here and never turned into paths themselves.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
+#include "engine/scenefile/parsed_documents.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ class AssetCatalog {
   // Building a catalogue in memory, for tests and tools.
   void addScene(std::string name, AssetDocument document);
   void addPrefab(std::string name, AssetDocument document);
+  void addAnimationLibrary(std::string name, AssetDocument document);
   void addSprite(std::string id, std::filesystem::path file);
   void addClip(std::string id, nlohmann::json recipe);
 
@@ -40,6 +42,12 @@ class AssetCatalog {
   const std::vector<std::string>& buildList() const { return buildList_; }
   const AssetDocument* scene(std::string_view name) const;
   const AssetDocument* prefab(std::string_view name) const;
+  const AssetDocument* animationLibrary(std::string_view name) const;
+  // A scene, prefab or animation library document of this catalogue, parsed once and shared.
+  // Throws std::runtime_error saying why it cannot be read.
+  std::shared_ptr<const nlohmann::json> parsed(const AssetDocument& document) const {
+    return parsed_.get(document);
+  }
   bool hasSprite(std::string_view id) const { return sprites_.contains(id); }
   const std::filesystem::path* spriteFile(std::string_view id) const;
   // A sprite's natural size in canvas units: its SVG's width and height. Read once, from any
@@ -61,6 +69,8 @@ class AssetCatalog {
   std::vector<std::string> buildList_;
   std::map<std::string, AssetDocument, std::less<>> scenes_;
   std::map<std::string, AssetDocument, std::less<>> prefabs_;
+  std::map<std::string, AssetDocument, std::less<>> animationLibraries_;
+  ParsedDocuments parsed_;  // cleared whenever a document is added
   std::map<std::string, std::filesystem::path, std::less<>> sprites_;
   std::map<std::string, nlohmann::json, std::less<>> clips_;
   std::map<std::string, std::filesystem::path, std::less<>> clipFiles_;

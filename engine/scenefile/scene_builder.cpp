@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/core/scene_source.h"
+#include "engine/scenefile/prefab_arguments.h"
+#include "engine/scenefile/scene_problems.h"
 
 namespace engine {
 namespace detail {
@@ -19,15 +21,6 @@ struct ComponentAttacher {
 namespace {
 
 using nlohmann::json;
-
-struct Place {
-  std::string file;      // "scenes/level_01.json"
-  std::string pointer;   // "/objects/2/components/0"
-  std::string via = {};  // for places inside a prefab: the instance that brought it in
-  std::string describe() const {
-    return file + " " + (pointer.empty() ? "/" : pointer) + (via.empty() ? "" : " (" + via + ")");
-  }
-};
 
 struct PendingField {
   std::shared_ptr<Component> component;
@@ -52,17 +45,30 @@ class ComponentCheck final : public SceneCheck {
   std::string prefix_;
 };
 
+class FieldPreparationAt final : public FieldPreparation {
+ public:
+  FieldPreparationAt(Build& build, const Place& place) : build_(build), place_(place) {}
+  void problem(std::string_view pointer, std::string message) override;
+  bool spriteExists(std::string_view id) const override;
+  std::optional<Document> animationLibrary(std::string_view name) const override;
+
+ private:
+  Build& build_;
+  const Place& place_;
+};
+
 class Build {
  public:
   Build(const ComponentRegistry& registry, const AssetCatalog& catalog, Engine* engine)
       : registry_(registry), catalog_(catalog), engine_(engine) {}
 
   std::unique_ptr<Scene> run(std::string_view sceneName);
-  void problem(const std::string& message) { problems_.push_back(message); }
+  void problem(const std::string& message) { problems_.add(message); }
   bool sceneExists(std::string_view sceneName) const {
     return catalog_.scene(sceneName) != nullptr;
   }
   bool spriteExists(std::string_view id) const { return catalog_.hasSprite(id); }
+  const AssetCatalog& catalog() const { return catalog_; }
   bool sceneHas(std::string_view typeName) const {
     for (const auto& [component, place] : components_) {
       if (component->typeName() == typeName) return true;
@@ -82,10 +88,11 @@ class Build {
                                       const std::shared_ptr<GameObject>& base, const Place& place,
                                       const std::string& what);
   std::optional<OperationBinding> binding(const PendingField& pending);
-  void problemAt(const Place& place, const std::string& message) {
-    problem(place.describe() + ": " + message);
-  }
 
+ public:
+  void problemAt(const Place& place, const std::string& message) { problems_.at(place, message); }
+
+ private:
   const ComponentRegistry& registry_;
   const AssetCatalog& catalog_;
   Engine* engine_;
@@ -93,7 +100,11 @@ class Build {
   std::vector<std::pair<std::shared_ptr<Component>, Place>> components_;
   std::vector<PendingField> pending_;
   std::map<const Component*, std::set<std::string>> assigned_;
-  std::vector<std::string> problems_;
+  Problems problems_;
+  // JSON values that argument substitution may still write: a bound on how far prefabs grow.
+  std::size_t budget_ = 1000000;
+  static constexpr std::size_t kMostObjects = 50000;
+  std::size_t objectCount_ = 0;
   AssetUse assets_;
 };
 
@@ -108,6 +119,25 @@ bool ComponentCheck::sceneExists(std::string_view sceneName) const {
 }
 bool ComponentCheck::spriteExists(std::string_view id) const {
   return build_.spriteExists(id);
+}
+
+void FieldPreparationAt::problem(std::string_view pointer, std::string message) {
+  build_.problemAt({place_.file, place_.pointer + std::string(pointer), place_.via}, message);
+}
+bool FieldPreparationAt::spriteExists(std::string_view id) const {
+  return build_.spriteExists(id);
+}
+std::optional<FieldPreparation::Document> FieldPreparationAt::animationLibrary(
+    std::string_view name) const {
+  const AssetDocument* document = build_.catalog().animationLibrary(name);
+  if (!document) return std::nullopt;
+  Document found{document->display, nullptr, ""};
+  try {
+    found.data = build_.catalog().parsed(*document);
+  } catch (const std::exception& error) {
+    found.error = error.what();
+  }
+  return found;
 }
 
 bool allowedKeys(const json& spec, std::initializer_list<std::string_view> keys,
@@ -129,12 +159,13 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
     throw SceneLoadError("no scene named \"" + std::string(sceneName) + "\" in the build list");
   }
   Place top{document->display, "", ""};
-  json root;
+  std::shared_ptr<const json> parsed;
   try {
-    root = json::parse(document->read());
+    parsed = catalog_.parsed(*document);
   } catch (const std::exception& error) {
     throw SceneLoadError(top.describe() + ": " + error.what());
   }
+  const json& root = *parsed;
   std::string unknown;
   if (!root.is_object()) {
     problemAt(top, "expected an object with \"objects\"");
@@ -177,7 +208,7 @@ std::unique_ptr<Scene> Build::run(std::string_view sceneName) {
   if (!problems_.empty()) {
     std::ostringstream message;
     message << "scene \"" << sceneName << "\" did not load:";
-    for (const auto& line : problems_) message << "\n  " << line;
+    for (const auto& line : problems_.lines()) message << "\n  " << line;
     throw SceneLoadError(message.str());
   }
 
@@ -232,6 +263,16 @@ void Build::applyTransform(GameObject& object, const json& spec, const Place& pl
                 "expected a number of degrees");
     }
   }
+  if (spec.contains("order")) {
+    const json& order = spec["order"];
+    if (order.is_number_integer() &&
+        order.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+        order.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+      object.setOrderOffset(order.get<int>());
+    } else {
+      problemAt({place.file, place.pointer + "/order", place.via}, "expected a whole number");
+    }
+  }
   if (spec.contains("opacity")) {
     const json& opacity = spec["opacity"];
     if (opacity.is_number() && opacity.get<double>() >= 0 && opacity.get<double>() <= 1) {
@@ -260,10 +301,10 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
   std::string unknown;
 
   if (spec.contains("prefab")) {
-    if (!allowedKeys(
-            spec,
-            {"name", "prefab", "active", "position", "scale", "rotation", "opacity", "comment"},
-            unknown)) {
+    if (!allowedKeys(spec,
+                     {"name", "prefab", "arguments", "active", "position", "scale", "rotation",
+                      "opacity", "order", "comment"},
+                     unknown)) {
       problemAt(place, "unknown key \"" + unknown + "\" on a prefab instance");
       return nullptr;
     }
@@ -282,21 +323,24 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
                 "prefab \"" + id + "\" contains itself");
       return nullptr;
     }
-    json prefab;
+    Place inside{document->display, "", "prefab instance from " + place.describe()};
+    std::shared_ptr<const json> parsed;
     try {
-      prefab = json::parse(document->read());
+      parsed = catalog_.parsed(*document);
     } catch (const std::exception& error) {
-      problemAt({document->display, "", "prefab instance from " + place.describe()}, error.what());
+      problemAt(inside, error.what());
       return nullptr;
     }
-    if (!prefab.is_object()) {
-      problemAt({document->display, "", "prefab instance from " + place.describe()},
-                "expected an object");
+    if (!parsed->is_object()) {
+      problemAt(inside, "expected an object");
       return nullptr;
     }
+    parsed = withArguments(parsed, inside, {id, spec, place}, problems_, budget_);
+    if (!parsed) return nullptr;
+    json prefab = *parsed;
     // The instance's name and transform win over the prefab's own.
     prefab["name"] = name;
-    for (const char* key : {"active", "position", "scale", "rotation", "opacity"}) {
+    for (const char* key : {"active", "position", "scale", "rotation", "opacity", "order"}) {
       if (spec.contains(key)) prefab[key] = spec[key];
     }
     prefabsOpen.insert(id);
@@ -306,11 +350,20 @@ std::shared_ptr<GameObject> Build::object(const json& spec, const Place& place, 
     return built;
   }
 
+  // A prefab's root (the only object at the top of its file) may declare arguments.
+  bool prefabRoot = place.pointer.empty();
   if (!allowedKeys(spec,
-                   {"name", "active", "position", "scale", "rotation", "opacity", "children",
-                    "components", "comment"},
+                   {"name", "active", "position", "scale", "rotation", "opacity", "order",
+                    "children", "components", "comment", prefabRoot ? "arguments" : "comment"},
                    unknown)) {
     problemAt(place, "unknown key \"" + unknown + "\"");
+    return nullptr;
+  }
+  if (++objectCount_ > kMostObjects) {
+    if (objectCount_ == kMostObjects + 1) {
+      problemAt(place, "the scene holds more than " + std::to_string(kMostObjects) +
+                           " objects, prefabs written out");
+    }
     return nullptr;
   }
   auto built = std::make_shared<GameObject>(name);
@@ -573,6 +626,10 @@ void Build::assign(const PendingField& pending) {
   if (const auto* clip = std::get_if<AudioClip>(&*result)) assets_.clips.insert(clip->id);
   spec.assign(*pending.component, *result);
   assigned_[pending.component.get()].insert(spec.name);
+  if (spec.prepare) {
+    FieldPreparationAt preparation(*this, place);
+    spec.prepare(*pending.component, preparation);
+  }
 }
 
 }  // namespace

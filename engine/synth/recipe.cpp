@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/json_pointer.h"
+
 namespace engine::synth {
 namespace {
 
@@ -57,17 +59,7 @@ std::string got(const json& value) {
 }
 
 std::string child(const std::string& at, std::string_view key) {
-  std::string out = at + "/";
-  for (char c : key) {
-    if (c == '~') {
-      out += "~0";
-    } else if (c == '/') {
-      out += "~1";
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return at + "/" + pointerToken(key);
 }
 
 std::string child(const std::string& at, std::size_t index) {

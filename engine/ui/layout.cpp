@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "engine/components/basic_ui.h"
@@ -29,12 +31,20 @@ struct Walk {
   std::vector<std::pair<Drawable, int>> out;  // with tree order
   int sequence = 0;
 
-  void visit(const GameObject& object, const Placement& parent, bool canvas, int inherited) {
+  // `inherited` is the order of the nearest sprite renderer above, `offset` the sum of the
+  // order offsets of the objects above.
+  void visit(const GameObject& object, const Placement& parent, bool canvas, int inherited,
+             std::int64_t offset) {
     if (!object.activeSelf()) return;
     Placement here = compose(parent, object.transform(), object.opacity());
     canvas = canvas || object.get<Canvas>() != nullptr;
+    offset += object.orderOffset();
     int order = inherited;
-    if (const auto* renderer = object.get<SpriteRenderer>()) order = renderer->order;
+    if (const auto* renderer = object.get<SpriteRenderer>()) {
+      order = static_cast<int>(std::clamp<std::int64_t>(renderer->order + offset,
+                                                        std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
+    }
     int at = sequence++;
     for (const auto& component : object.components()) {
       const std::string& type = component->typeName();
@@ -65,7 +75,7 @@ struct Walk {
       }
       out.push_back({{kind, &object, component.get(), here, size, canvas, order}, at});
     }
-    for (const auto& child : object.children()) visit(*child, here, canvas, order);
+    for (const auto& child : object.children()) visit(*child, here, canvas, order, offset);
   }
 };
 
@@ -118,7 +128,7 @@ Placement compose(const Placement& parent, const Transform& local, float localOp
 
 std::vector<Drawable> layoutScene(const Scene& scene, const SpriteSizes& sizes) {
   Walk walk{sizes, {}, 0};
-  for (const auto& root : scene.roots()) walk.visit(*root, Placement{}, false, 0);
+  for (const auto& root : scene.roots()) walk.visit(*root, Placement{}, false, 0, 0);
   auto camera = cameraOf(scene);
   std::vector<std::pair<Drawable, int>>& all = walk.out;
   if (camera) {

@@ -25,6 +25,18 @@ TEST_P(SceneFileTest, IsRejectedWithTheFileAndThePlace) {
                                    R"({"name": "Panel", "children": [{"name": "Close",
                                      "components": [{"type": "Button", "fields":
                                      {"onClick": {"target": "Nope", "operation": "x"}}}]}]})"});
+  fx.catalog().addPrefab("sign", {"prefabs/sign.json",
+                                  {},
+                                  R"({"name": "Sign", "arguments": {"text": null, "size": 1},
+                                    "components": [{"type": "TextLabel", "fields": {"text":
+                                    "$text"}}], "children": [{"name": "Small", "components":
+                                    [{"type": "Probe", "fields": {"tag": "size ${size}"}}]}]})"});
+  fx.catalog().addPrefab("typo", {"prefabs/typo.json",
+                                  {},
+                                  R"({"name": "Typo", "components": [{"type": "Probe",
+                                    "fields": {"tag": "$nope"}}]})"});
+  fx.catalog().addAnimationLibrary(
+      "humanoid", {"animations/humanoid.json", {}, R"({"clips": {"talk": {"tracks": []}}})"});
   fx.scene("S", bad.text);
   engine::SceneBuilder builder(fx.registry(), fx.catalog(), nullptr);
   try {
@@ -75,6 +87,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown key",
                  R"({"objects": [{"name": "p", "colour": "red"}]})",
                  {"/objects/0", "unknown key \"colour\""}},
+        BadScene{"bad repeat",
+                 R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
+                    {"animation": {"clips": {"saw": {"tracks": [{"property": "rotation", "keys":
+                    [[0, 0], {"repeat": 2, "every": 0, "keys": [[0, 5]]}]}]}}}}}]}]})",
+                 {"/clips/saw/tracks/0/keys/1/every", "expected the seconds from one copy"}},
+        BadScene{"unknown library clip",
+                 R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
+                    {"animation": {"clips": {"idle": "humanoid/shout"}}}}]}]})",
+                 {"S.json /objects/0/components/0/fields/animation/clips/idle",
+                  "no clip \"shout\" in animation library \"humanoid\""}},
+        BadScene{
+            "skin sprite that does not exist",
+            R"({"objects": [{"name": "p", "components": [{"type": "Animator", "fields":
+                    {"animation": {"skin": "characters/cop", "clips": {"talk": {"tracks": [
+                    {"target": "Face", "property": "sprite", "keys": [[0, "./nose"]]}]}}}}}],
+                    "children": [{"name": "Face", "components": [{"type": "SpriteRenderer"}]}]}]})",
+            {"/fields/animation/clips/talk/tracks/0/keys/0", "no sprite \"characters/cop/nose\""}},
+        BadScene{"missing required argument",
+                 R"({"objects": [{"name": "S1", "prefab": "sign"}]})",
+                 {"S.json /objects/0:", "prefab \"sign\" needs the argument \"text\""}},
+        BadScene{"undeclared argument passed",
+                 R"({"objects": [{"name": "S1", "prefab": "sign", "arguments":
+                    {"text": "Hi", "colour": "red"}}]})",
+                 {"S.json /objects/0/arguments/colour", "prefab \"sign\" has no argument"}},
+        BadScene{
+            "undeclared argument used",
+            R"({"objects": [{"name": "T", "prefab": "typo"}]})",
+            {"prefabs/typo.json /components/0/fields/tag", "prefab instance from S.json /objects/0",
+             "prefab \"typo\" declares no argument \"nope\""}},
+        BadScene{
+            "spliced argument that is no string",
+            R"({"objects": [{"name": "S1", "prefab": "sign", "arguments":
+                    {"text": "Hi", "size": [1, 2]}}]})",
+            {"prefabs/sign.json /children/0/components/0/fields/tag", "only strings and numbers"}},
         BadScene{"problem inside a prefab",
                  R"({"objects": [{"name": "P", "prefab": "panel"}]})",
                  {"prefabs/panel.json /children/0/components/0/fields/onClick",

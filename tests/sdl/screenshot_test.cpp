@@ -5,9 +5,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
+#include <variant>
 
+#include "engine/scenefile/scene_builder.h"
+#include "game/game_setup.h"
+#include "tests/support/game_harness.h"
 #include "tests/support/run_binary.h"
 
 namespace {
@@ -60,38 +65,127 @@ class Screenshots : public ::testing::Test {
     SDL_Surface* picture = IMG_Load(file.string().c_str());
     EXPECT_NE(picture, nullptr) << shot.name;
     if (picture) pictures.push_back(picture);
+    keep(file);
     return picture;
   }
-  void TearDown() override {
-    for (auto* picture : pictures) SDL_FreeSurface(picture);
+  // TIGHTSPOT_KEEP_SCREENSHOTS=DIR keeps every picture the test draws, to look at.
+  static void keep(const std::filesystem::path& file) {
+    const char* folder = std::getenv("TIGHTSPOT_KEEP_SCREENSHOTS");
+    if (!folder || !*folder || !std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // Each picture is a whole, drawn scene. Each moment changes what is on screen: from the one
+  // before it, or, with `fromFirst`, the moments after the first from the first.
+  void expectDrawnAndDifferent(const std::vector<Shot>& shots, std::size_t fromFirst = 0) {
+    std::vector<SDL_Surface*> taken;
+    for (const Shot& shot : shots) {
+      SDL_Surface* picture = take(shot);
+      ASSERT_NE(picture, nullptr) << shot.name;
+      EXPECT_EQ(picture->w, 540);
+      EXPECT_EQ(picture->h, 960);
+      EXPECT_GT(colours(picture), 20u) << shot.name << " looks blank";
+      if (!taken.empty()) {
+        SDL_Surface* before =
+            taken.size() > fromFirst && fromFirst > 0 ? taken[fromFirst - 1] : taken.back();
+        EXPECT_GT(difference(before, picture), 0.05)
+            << shot.name << " looks like the moment before";
+      }
+      taken.push_back(picture);
+    }
   }
   ScratchFolder scratch;
   std::vector<SDL_Surface*> pictures;
 };
 
-TEST_F(Screenshots, TheMenusLevelOneAndBothEndingsAreDrawnInFull) {
-  const Shot shots[] = {
-      {"start_menu", "--scene 'Start Menu' --at 1"},
-      {"level_select", "--scene 'Level Select' --at 1"},
-      {"level1_before_panel", "--scene 'Level 1' --at 2"},
-      {"level1_panel", "--scene 'Level 1' --at 5"},
-      {"level1_success", "--scene 'Level 1' --press Saw@4.2 --at 23"},
-      {"level1_game_over", "--scene 'Level 1' --press Shoot@4.2 --at 16"},
-  };
-  std::vector<SDL_Surface*> taken;
-  for (const Shot& shot : shots) {
-    SDL_Surface* picture = take(shot);
-    ASSERT_NE(picture, nullptr) << shot.name;
-    EXPECT_EQ(picture->w, 540);
-    EXPECT_EQ(picture->h, 960);
-    EXPECT_GT(colours(picture), 20u) << shot.name << " looks blank";
-    taken.push_back(picture);
-  }
-  // The answer panel, then each ending, changes what is on screen.
-  EXPECT_GT(difference(taken[2], taken[3]), 0.05);
-  EXPECT_GT(difference(taken[3], taken[4]), 0.05);
-  EXPECT_GT(difference(taken[4], taken[5]), 0.05);
+TEST_F(Screenshots, TheMenusAreDrawnInFull) {
+  expectDrawnAndDifferent({{"start_menu", "--scene 'Start Menu' --at 1"},
+                           {"level_select", "--scene 'Level Select' --at 1"}});
 }
+
+// The moments a level is seen at, read off its script: the answer panel up, and each answer
+// played out to its ending (the panel that closes it, just before the scene moves on), after a
+// moment before the panel.
+struct LevelShots {
+  std::string scene;
+  std::vector<std::pair<std::string, std::string>> shots;  // name, arguments
+};
+
+void PrintTo(const LevelShots& level, std::ostream* out) {
+  *out << level.scene;
+}
+
+bool leavesTheScene(const game::levels::Stage& stage) {
+  for (const auto& action : stage.actions) {
+    using namespace game::levels::word;
+    if (std::holds_alternative<ReloadLevel>(action) || std::holds_alternative<Load>(action) ||
+        std::holds_alternative<LoadNextIndex>(action) ||
+        std::holds_alternative<ActivateNextScene>(action)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string seconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+std::vector<LevelShots> everyLevel() {
+  std::vector<LevelShots> all;
+  engine::SceneBuilder builder(game::componentRegistry(), testing_support::shippedAssets(),
+                               nullptr);
+  for (const auto& name : testing_support::shippedAssets().buildList()) {
+    const auto* type = game::levelTypeOf(*builder.build(name));
+    if (!type) continue;
+    LevelShots level{name, {}};
+    std::string scene = " --scene '" + name + "'";
+    std::string slug = name;
+    for (char& c : slug) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (const auto& answer : type->answers()) {
+      // When the player can first press the answer, found by pressing it headless.
+      testing_support::GameHarness game;
+      game.start(name);
+      if (!game.press(std::string(answer.operation))) continue;
+      double pressedAt = game.trace()[*game.find("press")]["t"];
+      if (level.shots.empty()) {
+        level.shots.push_back({slug + "_start", scene + " --at 1"});
+        level.shots.push_back({slug + "_panel", scene + " --at " + seconds(pressedAt)});
+      }
+      const auto& stages = type->routine(answer.routine)->stages;
+      double last = pressedAt;
+      for (std::size_t i = 0; i + 1 < stages.size(); ++i) last += stages[i].then.seconds;
+      double at = leavesTheScene(stages.back()) ? last - 0.1 : last + 1.0;
+      level.shots.push_back({slug + "_" + std::string(answer.operation),
+                             scene + " --press " + std::string(answer.operation) + "@" +
+                                 seconds(pressedAt) + " --at " + seconds(at)});
+    }
+    all.push_back(std::move(level));
+  }
+  return all;
+}
+
+class LevelScreenshots : public Screenshots, public ::testing::WithParamInterface<LevelShots> {};
+
+TEST_P(LevelScreenshots, ThePanelAndEachEndingAreDrawnInFull) {
+  std::vector<Shot> shots;
+  for (const auto& [name, args] : GetParam().shots) shots.push_back({name.c_str(), args.c_str()});
+  ASSERT_GE(shots.size(), 3u) << "no answer of the level could be pressed";
+  // The start, the panel, then every ending against the panel.
+  expectDrawnAndDifferent(shots, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshots, ::testing::ValuesIn(everyLevel()),
+                         [](const auto& shown) {
+                           std::string name = shown.param.scene;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 
 TEST_F(Screenshots, ASpriteThatCannotBeDrawnFailsTheShot) {
   auto assets = scratch.path() / "assets";
