@@ -3,12 +3,8 @@
 // and then. What every input shares (the component registry, the catalogue of prefabs,
 // sprites and sounds, the manifest) is loaded once.
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/components/button.h"
 #include "engine/core/scene_source.h"
@@ -22,39 +18,21 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kFrames = 300;
 constexpr double kStep = 1.0 / 20;  // 15 seconds of game time: past every level's countdowns
 constexpr int kFramesBetweenClicks = 15;
 constexpr int kMostClicks = 4;
 
-// The shipped assets, with the first scene of the build list read from the input's file and
-// every other one an empty scene (a load costs next to nothing), and the prefabs held in
-// memory.
+// The shipped catalogue, with the first scene of the build list taking each input's text and
+// every other one an empty scene (a load costs next to nothing). The prefabs and animation
+// libraries are read and parsed once, for every input.
 struct Shared {
-  fuzz::Scratch scratch;
-  fs::path sceneFile = scratch / "assets" / "fuzz" / "scene.json";
-  engine::AssetCatalog catalog;
+  engine::AssetCatalog catalog = engine::AssetCatalog::loadFolder(TIGHTSPOT_ASSETS_DIR);
+  std::string fuzzed = catalog.buildList().front();
 
   Shared() {
-    const fs::path shipped = TIGHTSPOT_ASSETS_DIR;
-    const fs::path root = scratch / "assets";
-    fs::create_directories(sceneFile.parent_path());
-    for (const char* folder : {"prefabs", "sprites", "sounds"}) {
-      fs::create_directory_symlink(shipped / folder, root / folder);
-    }
-    nlohmann::json manifest = nlohmann::json::parse(std::ifstream(shipped / "manifest.json"));
-    for (auto& entry : manifest["build"]) entry["file"] = "fuzz/elsewhere.json";
-    manifest["build"][0]["file"] = "fuzz/scene.json";
-    fuzz::write(root / "manifest.json", manifest.dump());
-    fuzz::write(root / "fuzz" / "elsewhere.json", R"({"objects": []})");
-    fuzz::write(sceneFile, "{}");
-    catalog = engine::AssetCatalog::loadFolder(root);
-    for (const auto& [name, file] : manifest["prefabs"].items()) {
-      std::ifstream in(shipped / file.get<std::string>(), std::ios::binary);
-      std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      catalog.addPrefab(name, {file.get<std::string>(), {}, std::move(text)});
+    for (const std::string& name : catalog.buildList()) {
+      catalog.replaceSceneText(name, R"({"objects": []})");
     }
   }
 };
@@ -76,7 +54,7 @@ void clickOneOf(engine::Engine& engine, std::size_t choice) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Shared shared;
   const std::string_view bytes = fuzz::bytesOf(data, size);
-  fuzz::write(shared.sceneFile, bytes);
+  shared.catalog.replaceSceneText(shared.fuzzed, std::string(bytes));
   const std::size_t seed = std::hash<std::string_view>{}(bytes);
 
   engine::Trace trace;
@@ -91,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::HeadlessHost host(game::componentRegistry(), shared.catalog, {prefs, network, ads}, trace,
                             {kStep, 0.5});
   try {
-    host.start(shared.catalog.buildList().front());
+    host.start(shared.fuzzed);
     for (int frame = 1; frame <= kFrames; ++frame) {
       host.step();
       if (frame % kFramesBetweenClicks == 0 && frame / kFramesBetweenClicks <= kMostClicks) {
