@@ -9,7 +9,8 @@ engine::DataPlace userDataFolder() {
   if (raw == nullptr) {
     // On Linux SDL needs HOME (or XDG_DATA_HOME) to find the folder; its message says which.
     return {std::nullopt, std::string("there is no folder for the player's data (") +
-                              SDL_GetError() + "); set HOME, or name the file with --prefs"};
+                              SDL_GetError() +
+                              "); set HOME, or name the file with --prefs or TIGHTSPOT_PREFS"};
   }
   std::filesystem::path folder(raw);
   SDL_free(raw);
