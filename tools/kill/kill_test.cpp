@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -195,17 +196,23 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = pattern;
 
-  // How long each play takes when left alone: the kills fall anywhere within it.
+  // How long each play takes when left alone, at its quickest of a few: the kills fall
+  // anywhere within it, so nearly every trial is killed before the run would end.
+  constexpr int kTimings = 3;
   std::vector<Clock::duration> lengths;
   for (const auto& args : kPlays) {
-    const auto started = Clock::now();
-    const Run run = play(a, args, folder, std::nullopt);
-    if (run.status != 0) {
-      std::cerr << "tightspot_kill: a play left alone ended with status " << run.status << ": "
-                << slurp(folder / "stderr.txt");
-      return 1;
+    Clock::duration quickest = Clock::duration::max();
+    for (int timing = 0; timing < kTimings; ++timing) {
+      const auto started = Clock::now();
+      const Run run = play(a, args, folder, std::nullopt);
+      if (run.status != 0) {
+        std::cerr << "tightspot_kill: a play left alone ended with status " << run.status << ": "
+                  << slurp(folder / "stderr.txt");
+        return 1;
+      }
+      quickest = std::min(quickest, Clock::now() - started);
     }
-    lengths.push_back(Clock::now() - started);
+    lengths.push_back(quickest);
   }
 
   std::mt19937_64 random(a.seed);
@@ -214,7 +221,7 @@ int main(int argc, char** argv) {
   for (long trial = 0; trial < a.trials; ++trial) {
     const std::size_t which = random() % kPlays.size();
     const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(lengths[which]);
-    const auto delay = std::chrono::microseconds(random() % (longest.count() * 11 / 10 + 1));
+    const auto delay = std::chrono::microseconds(random() % (longest.count() + 1));
     const Run run = play(a, kPlays[which], folder, delay);
     killed += run.killed ? 1 : 0;
 
