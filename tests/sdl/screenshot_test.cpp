@@ -57,6 +57,9 @@ double difference(SDL_Surface* a, SDL_Surface* b) {
 
 class Screenshots : public ::testing::Test {
  protected:
+  ~Screenshots() override {
+    for (SDL_Surface* picture : pictures) SDL_FreeSurface(picture);
+  }
   SDL_Surface* take(const Shot& shot) {
     auto file = scratch.path() / (std::string(shot.name) + ".png");
     auto done = runGame(std::string(shot.args) + " --network lan " + scratch.prefsOption() +
