@@ -567,7 +567,11 @@ TEST_F(SqlitePreferenceStoreTest, StoreThatCannotBeWrittenIsReadAndLeftAsItIs) {
            },
            readOnlyFolder},
       };
-  for (const auto& [name, make, lock] : cases) {
+  for (const auto& testCase : cases) {
+    // Not a structured binding: a lambda below uses `lock`, which clang 14 cannot capture.
+    const char* name = std::get<0>(testCase);
+    const auto& make = std::get<1>(testCase);
+    const auto& lock = std::get<2>(testCase);
     SCOPED_TRACE(name);
     scratch::Folder caseFolder;
     const fs::path caseFile = caseFolder / "save" / "prefs.sqlite";
