@@ -2,6 +2,7 @@
 
 #include "app/front_ends.h"
 #include "app/run_session.h"
+#include "app/stop_signals.h"
 #include "game/autoplay.h"
 
 namespace app {
@@ -15,7 +16,13 @@ int runAutoplay(const Options& options, const engine::AssetCatalog& catalog) {
   player.attach(game->engine());
   return session.guarded([&] {
     game->start(session.firstScene(catalog));
-    while (player.afterStep() == game::AutoplayOutcome::Playing) game->step();
+    while (player.afterStep() == game::AutoplayOutcome::Playing) {
+      if (stopSignal() != 0) {
+        session.finish("signal");
+        return 0;
+      }
+      game->step();
+    }
     switch (player.outcome()) {
       case game::AutoplayOutcome::PlayedThrough:
         session.finish("autoplay_done");

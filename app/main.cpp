@@ -6,6 +6,7 @@
 
 #include "app/front_ends.h"
 #include "app/options.h"
+#include "app/stop_signals.h"
 #include "engine/platform/installed_data.h"
 #include "engine/scenefile/asset_catalog.h"
 #include "engine/scenefile/scene_builder.h"
@@ -58,10 +59,12 @@ int printLevels(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::catchStopSignals();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::parseOptions(args);
   if (!parsed.error.empty()) {
-    std::cerr << "tightspot: " << parsed.error << "\n\n" << app::usage();
+    // One line: what was wrong and the range that holds; --help has the rest.
+    std::cerr << "tightspot: " << parsed.error << " (see tightspot --help)\n";
     return 2;
   }
   const app::Options& options = parsed.options;
@@ -81,8 +84,17 @@ int main(int argc, char** argv) {
   }
   if (options.listScenes) return listScenes(catalog);
   if (options.exportSounds) return app::exportSounds(catalog, *options.exportSounds);
-  if (options.screenshot) return app::runScreenshot(options, catalog);
-  if (options.autoplay) return app::runAutoplay(options, catalog);
-  if (options.headless) return app::runHeadless(options, catalog);
-  return app::runWindowed(options, catalog);
+  int status = 0;
+  if (options.screenshot) {
+    status = app::runScreenshot(options, catalog);
+  } else if (options.autoplay) {
+    status = app::runAutoplay(options, catalog);
+  } else if (options.headless) {
+    status = app::runHeadless(options, catalog);
+  } else {
+    status = app::runWindowed(options, catalog);
+  }
+  // Ended by SIGINT or SIGTERM: the shell's status for it, once the run has wound up.
+  if (const int signal = app::stopSignal(); signal != 0) return 128 + signal;
+  return status;
 }

@@ -11,6 +11,17 @@
 
 namespace app {
 
+// The ranges the command line accepts. Every run ends within the longest game time's worth of
+// frames at its step, so these bound how long any run can take.
+inline constexpr double kLongestGameSeconds = 3600;  // --until, --at, a press's @T, --ad-time
+inline constexpr double kShortestStep = 0.001;       // --dt
+inline constexpr double kLongestStep = 1;
+inline constexpr double kLongestLoad = 60;      // --load-time
+inline constexpr int kMostScenes = 1000;        // --scenes
+inline constexpr int kMostFrames = 10'000'000;  // --frames
+inline constexpr int kSmallestSize = 64;        // --size, each side
+inline constexpr int kLargestSize = 8192;
+
 struct Options {
   bool headless = false;
   std::optional<game::AutoplayMode> autoplay;  // headless, choosing the answers itself

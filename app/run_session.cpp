@@ -3,23 +3,28 @@
 #include <fstream>
 #include <iostream>
 
+#include <cmath>
+
+#include "app/stop_signals.h"
 #include "engine/platform/data_directory.h"
+#include "engine/sdl/user_data_folder.h"
 #include "game/game_setup.h"
 
 namespace app {
 namespace {
 
-// A scripted run with nothing left to wait for ends by itself: once no press is left to make,
-// no routine runs and nothing has happened for a while of game time; after a number of frames
-// in which time stood still with no press left; and in any case after an hour of game time.
-constexpr double kQuietSecondsBeforeEnding = 30;
-constexpr int kFrozenFramesBeforeGivingUp = 600;
-constexpr double kLongestRun = 3600;
+// A scripted run ends by itself, and every one of its limits counts steps of the loop, never
+// game time (which stands still while the game is frozen or paused behind an ad): once no
+// press is left to make, no routine runs and nothing has happened for 30 seconds' worth of
+// frames; after 600 frames in which time stood still, whatever presses are still waiting; and
+// in any case after an hour's worth of frames.
+constexpr double kQuietSeconds = 30;
+constexpr int kFrozenStepsBeforeGivingUp = 600;
 
 }  // namespace
 
 RunSession::RunSession(const Options& options, bool interactive)
-    : options_(options), interactive_(interactive), presses_(options.presses) {
+    : options_(options), presses_(options.presses) {
   if (options.trace) {
     if (*options.trace == "-") {
       trace_.addSink(
@@ -34,17 +39,23 @@ RunSession::RunSession(const Options& options, bool interactive)
       }
     }
   }
-  trace_.addSink([this](const engine::Json&) {
-    if (engine_) lastEventAt_ = engine_->clock().gameTime();
-  });
+  trace_.addSink([this](const engine::Json&) { lastEventStep_ = steps_; });
 
-  auto prefsPath = engine::preferenceStorePath(options.prefs);
-  auto opened = engine::SqlitePreferenceStore::open(prefsPath);
-  if (!opened.problem.empty()) std::cerr << "tightspot: " << opened.problem << '\n';
-  store_ = std::move(opened.store);
-  settingsFile_ = prefsPath.parent_path() / "settings.json";
-  settings_ = engine::loadSettings(settingsFile_);
-  for (const auto& note : settings_.notes) std::cerr << "tightspot: " << note << '\n';
+  const engine::DataPlace prefsPlace =
+      engine::preferenceStorePath(options.prefs, engine::sdl::userDataFolder);
+  if (!prefsPlace.path) {
+    std::cerr << "tightspot: " << prefsPlace.problem << '\n';
+    ready_ = false;
+    store_ = std::make_unique<engine::MemoryPreferenceStore>();
+  } else {
+    auto opened = engine::SqlitePreferenceStore::open(*prefsPlace.path);
+    if (!opened.problem.empty()) std::cerr << "tightspot: " << opened.problem << '\n';
+    if (!opened.leftAlone.empty()) std::cerr << "tightspot: " << opened.leftAlone << '\n';
+    store_ = std::move(opened.store);
+    settingsFile_ = prefsPlace.path->parent_path() / "settings.json";
+    settings_ = engine::loadSettings(settingsFile_);
+    for (const auto& note : settings_.notes) std::cerr << "tightspot: " << note << '\n';
+  }
 
   if (options.network) {
     network_ = std::make_unique<engine::FixedReachability>(*options.network);
@@ -78,23 +89,38 @@ void RunSession::attach(engine::Engine& engine) {
   });
 }
 
+std::int64_t RunSession::stepsFor(double seconds) const {
+  return static_cast<std::int64_t>(std::ceil(seconds / options_.dt));
+}
+
+std::int64_t RunSession::stepLimit() const {
+  return stepsFor(kLongestGameSeconds) + 1;
+}
+
 bool RunSession::over() {
   if (!reason_.empty()) return true;
+  ++steps_;
   engine::Engine& engine = *engine_;
-  const double until = options_.until.value_or(kLongestRun);
-  if (engine.scenesStarted() > options_.scenes && !options_.until) {
+  const bool frozen = engine.clock().timeScale() == 0 && !engine.paused();
+  frozenSteps_ = frozen ? frozenSteps_ + 1 : 0;
+  if (stopSignal() != 0) {
+    reason_ = "signal";
+  } else if (engine.scenesStarted() > options_.scenes && !options_.until) {
     reason_ = "scene_replaced";
-  } else if (engine.clock().gameTime() + 1e-9 >= until) {
-    reason_ = options_.until ? "until" : "time_limit";
+  } else if (options_.until && engine.clock().gameTime() + 1e-9 >= *options_.until) {
+    reason_ = "until";
+  } else if (frozenSteps_ >= kFrozenStepsBeforeGivingUp) {
+    reason_ = "frozen";
+  } else if (steps_ >= stepLimit()) {
+    reason_ = "time_limit";
   } else if (!presses_.pending() && engine.scheduler().running() == 0 && !options_.until &&
-             engine.clock().gameTime() - lastEventAt_ >= kQuietSecondsBeforeEnding) {
+             steps_ - lastEventStep_ >= stepsFor(kQuietSeconds)) {
     reason_ = "idle";
-  } else if (engine.clock().timeScale() == 0 && !presses_.pending()) {
-    if (++frozenFrames_ >= kFrozenFramesBeforeGivingUp) reason_ = "frozen";
-  } else {
-    frozenFrames_ = 0;
   }
-  return !reason_.empty();
+  if (reason_.empty()) return false;
+  // Presses still waiting would never be made in a frozen game; the trace says so.
+  if (reason_ == "frozen") presses_.abandon(engine, "the game is frozen");
+  return true;
 }
 
 std::unique_ptr<engine::HeadlessHost> RunSession::headlessHost(

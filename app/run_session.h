@@ -26,7 +26,8 @@ class RunSession {
   // otherwise. Problems with the store or the settings are reported on stderr.
   RunSession(const Options& options, bool interactive);
 
-  bool ready() const { return ready_; }  // false when the trace file cannot be written
+  // False when the trace file cannot be written or the player's data has no place.
+  bool ready() const { return ready_; }
   engine::Trace& trace() { return trace_; }
   engine::PreferenceStore& prefs() { return *store_; }
   engine::ReachabilitySource& network() { return *network_; }
@@ -36,8 +37,12 @@ class RunSession {
 
   // Hooks the session into the engine: presses, the ad key, the player's sound settings.
   void attach(engine::Engine& engine);
-  // Whether the run has done what the command line asked for; sets the reason.
+  // Whether the run has done what the command line asked for, or reached one of its limits;
+  // sets the reason. Called once a step of the loop.
   bool over();
+  // The most steps any run takes: an hour of game time at its step, counted in steps, so
+  // that frozen or paused game time does not hold it back.
+  std::int64_t stepLimit() const;
   const std::string& reason() const { return reason_; }
   // Leaves the scene (its destruction steps run) and ends the trace.
   void finish(const std::string& reason);
@@ -50,7 +55,6 @@ class RunSession {
 
  private:
   const Options& options_;
-  bool interactive_;
   bool ready_ = true;
   engine::Trace trace_;
   std::unique_ptr<engine::PreferenceStore> store_;
@@ -60,8 +64,10 @@ class RunSession {
   std::unique_ptr<engine::AdService> ads_;
   engine::PressScript presses_;
   engine::Engine* engine_ = nullptr;
-  double lastEventAt_ = 0;
-  int frozenFrames_ = 0;
+  std::int64_t stepsFor(double seconds) const;
+  std::int64_t steps_ = 0;
+  std::int64_t lastEventStep_ = 0;
+  int frozenSteps_ = 0;
   std::string reason_;
 };
 

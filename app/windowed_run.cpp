@@ -4,6 +4,7 @@
 
 #include "app/front_ends.h"
 #include "app/run_session.h"
+#include "app/stop_signals.h"
 #include "engine/sdl/frame_loop.h"
 #include "engine/sdl/windowed_host.h"
 #include "game/game_setup.h"
@@ -49,12 +50,15 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
         game,
         [&] {
           if (scripted && session.over()) return true;
+          if (app::stopSignal() != 0) return true;
           return options.frames && frames >= static_cast<std::uint64_t>(*options.frames);
         },
         [&](const engine::sdl::FrameReport&) {
           if (++frames == 1) signalFirstFrame();
         });
-    session.finish(session.reason().empty() ? "window_closed" : session.reason());
+    std::string reason = session.reason();
+    if (reason.empty()) reason = app::stopSignal() != 0 ? "signal" : "window_closed";
+    session.finish(reason);
     return 0;
   });
 }

@@ -7,8 +7,8 @@
 
 namespace game::scenes {
 
-engine::Routine steppedLoad(engine::Component& owner, std::string routineName,
-                            std::string sceneName, LoadingPanel loading) {
+engine::Routine SteppedLoad::operator()(engine::Component& owner, std::string routineName,
+                                        std::string sceneName, LoadingPanel loading) const {
   engine::Engine& engine = owner.engine();
   const ActionSource source{routineName, {}};
   if (auto* slider = loading.slider.get()) slider->setValue(0);

@@ -20,7 +20,15 @@ struct LoadingPanel {
 
 // `owner` names the routine on the trace; everything is taken by value, as the routine
 // outlives the call that starts it.
-engine::Routine steppedLoad(engine::Component& owner, std::string routineName,
-                            std::string sceneName, LoadingPanel loading);
+//
+// The routine is the call operator of an object that holds nothing, rather than a free
+// function: clang 14 cannot compile a free coroutine function with -fsanitize=function and
+// sanitizer coverage both on ("Cannot represent a difference across sections"), as the fuzz
+// preset has them, and a member function is not instrumented by -fsanitize=function.
+struct SteppedLoad {
+  engine::Routine operator()(engine::Component& owner, std::string routineName,
+                             std::string sceneName, LoadingPanel loading) const;
+};
+inline constexpr SteppedLoad steppedLoad{};
 
 }  // namespace game::scenes

@@ -24,7 +24,9 @@ void Trace::emit(std::string_view event, const Json& fields) {
 
 Trace::Sink jsonLinesSink(std::shared_ptr<std::ostream> out) {
   return [out = std::move(out)](const Json& line) {
-    *out << line.dump() << '\n';
+    // A string that is not UTF-8 (a name from a command line, say) must not stop the game:
+    // what cannot be encoded is written as U+FFFD.
+    *out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out->flush();
   };
 }

@@ -42,6 +42,7 @@ class Trace {
 double roundForTrace(double seconds);
 
 // A sink that writes each line to a stream and flushes it, so a crash keeps what came before.
+// It never throws on a string: bytes that are not UTF-8 are written as U+FFFD.
 Trace::Sink jsonLinesSink(std::shared_ptr<std::ostream> out);
 
 // A sink that keeps the lines, for tests.

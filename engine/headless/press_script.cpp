@@ -1,6 +1,7 @@
 #include "engine/headless/press_script.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/components/button.h"
 #include "engine/core/engine.h"
@@ -15,7 +16,10 @@ std::optional<Press> parsePress(const std::string& text) {
   const char* first = text.data() + at + 1;
   const char* last = text.data() + text.size();
   auto [end, error] = std::from_chars(first, last, seconds);
-  if (error != std::errc() || end != last || first == last || seconds < 0) return std::nullopt;
+  if (error != std::errc() || end != last || first == last || !std::isfinite(seconds) ||
+      seconds < 0) {
+    return std::nullopt;
+  }
   return Press{text.substr(0, at), seconds};
 }
 
@@ -54,6 +58,13 @@ void PressScript::operator()(Engine& engine) {
                         {{"operation", next.button}, {"reason", "no such button"}});
   }
   queue_.pop_front();
+}
+
+void PressScript::abandon(Engine& engine, const std::string& reason) {
+  for (const Press& press : queue_) {
+    engine.trace().emit("press_ignored", {{"operation", press.button}, {"reason", reason}});
+  }
+  queue_.clear();
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct Press {
   std::optional<double> at;  // game seconds
 };
 
-// "Saw" or "Saw@7.5". Nothing when the time after "@" is not a number of seconds.
+// "Saw" or "Saw@7.5". Nothing when the time after "@" is not a finite number of seconds.
 std::optional<Press> parsePress(const std::string& text);
 
 class PressScript {
@@ -30,6 +30,8 @@ class PressScript {
   bool pending() const { return !queue_.empty(); }
   void add(Press press) { queue_.push_back(std::move(press)); }
   void clear() { queue_.clear(); }
+  // Gives up every press still waiting, each traced as "press_ignored" with `reason`.
+  void abandon(Engine& engine, const std::string& reason);
   // Buttons of the active scene that the press names.
   static std::vector<Button*> matching(Engine& engine, const std::string& name);
 

@@ -237,6 +237,13 @@ void AssetCatalog::addScene(std::string name, AssetDocument document) {
   parsed_.clear();
 }
 
+void AssetCatalog::replaceSceneText(std::string_view name, std::string text) {
+  auto found = scenes_.find(name);
+  if (found == scenes_.end()) throw std::runtime_error("no scene " + std::string(name));
+  found->second.text = std::move(text);
+  parsed_.forget(found->second);
+}
+
 void AssetCatalog::addPrefab(std::string name, AssetDocument document) {
   prefabs_.insert_or_assign(std::move(name), std::move(document));
   parsed_.clear();

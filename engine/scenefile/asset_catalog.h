@@ -33,6 +33,9 @@ class AssetCatalog {
 
   // Building a catalogue in memory, for tests and tools.
   void addScene(std::string name, AssetDocument document);
+  // Gives a listed scene new text, held in memory; every other document stays parsed. Throws
+  // std::runtime_error when no scene has the name.
+  void replaceSceneText(std::string_view name, std::string text);
   void addPrefab(std::string name, AssetDocument document);
   void addAnimationLibrary(std::string name, AssetDocument document);
   void addSprite(std::string id, std::filesystem::path file);

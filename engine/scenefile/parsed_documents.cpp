@@ -31,6 +31,11 @@ void ParsedDocuments::clear() {
   state_ = std::make_unique<State>();
 }
 
+void ParsedDocuments::forget(const AssetDocument& document) {
+  std::lock_guard lock(state_->mutex);
+  state_->entries.erase(&document);
+}
+
 std::shared_ptr<const nlohmann::json> ParsedDocuments::get(const AssetDocument& document) const {
   State& state = *state_;
   {

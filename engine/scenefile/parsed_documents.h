@@ -30,6 +30,8 @@ class ParsedDocuments {
   std::shared_ptr<const nlohmann::json> get(const AssetDocument& document) const;
   // Forgets everything parsed: the catalogue's documents have changed.
   void clear();
+  // Forgets one document's parse: its text has changed.
+  void forget(const AssetDocument& document);
 
  private:
   struct State;

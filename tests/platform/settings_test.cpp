@@ -201,6 +201,8 @@ TEST_F(SettingsTest, SaveWritesTheVolumeClampedIntoANewFile) {
     fs::remove_all(fresh.parent_path());
     ASSERT_TRUE(engine::saveUserSettings(fresh, userSettings(volume, false)));
     EXPECT_EQ(readJson(fresh)["volume"], written);
+    // The player's own file: readable by its owner only.
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms(0600));
   }
 }
 

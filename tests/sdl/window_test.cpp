@@ -13,6 +13,7 @@
 #include "engine/sdl/windowed_host.h"
 #include "game/game_setup.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/level_scenes.h"
 #include "tests/support/run_binary.h"
 
 namespace {
@@ -30,7 +31,7 @@ class Window : public ::testing::Test {
     trace.addSink(recorder.sink());
     open("Level 1");
   }
-  void open(const char* scene) {
+  void open(const std::string& scene) {
     host.reset();
     host = std::make_unique<engine::sdl::WindowedHost>(
         game::componentRegistry(), testing_support::shippedAssets(),
@@ -179,7 +180,10 @@ TEST_F(Window, AnAdOnScreenHoldsTheGameAndOnlyItsCloseControlAnswers) {
 }
 
 TEST_F(Window, AStillPictureIsDrawnOnceAndAgainOnlyWhenThePointerChangesIt) {
-  open("Level 16");  // a level still to come: a sign, a text and a button, none of them moving
+  // A level still to come: a sign, a text and a button, none of them moving.
+  auto still = testing_support::firstPlaceholderScene();
+  if (!still) GTEST_SKIP() << "every level is written: no still scene left to watch";
+  open(*still);
   EXPECT_GE(framesDrawn(60), 1);
   EXPECT_EQ(framesDrawn(60), 0);
   SDL_Point menu = onScreen("Canvas/Menu");

@@ -20,6 +20,14 @@ const std::vector<LevelScene>& shippedLevelScenes() {
   return levels;
 }
 
+std::optional<std::string> firstPlaceholderScene() {
+  engine::SceneBuilder builder(game::componentRegistry(), shippedAssets(), nullptr);
+  for (const auto& name : shippedAssets().buildList()) {
+    if (game::roleOf(*builder.build(name)) == game::SceneRole::Placeholder) return name;
+  }
+  return std::nullopt;
+}
+
 std::string testNameOf(std::string text) {
   for (char& c : text) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -3,18 +3,25 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 namespace testing_support {
 
 Outcome runGame(const std::string& args, const std::string& environment) {
-  std::string command = environment + "'" + TIGHTSPOT_BINARY + "' " + args + " 2>/dev/null";
+  const ScratchFolder errors;
+  const std::filesystem::path errorFile = errors.path() / "stderr.txt";
+  std::string command =
+      environment + "'" + TIGHTSPOT_BINARY + "' " + args + " 2>'" + errorFile.string() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
   while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
   int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  std::ifstream in(errorFile, std::ios::binary);
+  std::string err{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
 }
 
 ScratchFolder::ScratchFolder()

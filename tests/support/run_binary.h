@@ -8,9 +8,10 @@ namespace testing_support {
 struct Outcome {
   int status;
   std::string out;
+  std::string err;
 };
 
-// `args` is appended to the binary's path as a shell command line; stderr is dropped.
+// `args` is appended to the binary's path as a shell command line; stderr is kept apart.
 // `environment` (e.g. "SDL_VIDEODRIVER=offscreen ") goes before it.
 Outcome runGame(const std::string& args, const std::string& environment = "");
 
