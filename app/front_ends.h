@@ -11,6 +11,7 @@ namespace app {
 // stopped) and 4 (a sprite could not be drawn).
 inline constexpr int kExitPlaceholder = 5;  // autoplay reached a level still being written
 inline constexpr int kExitLevelFailed = 6;  // autoplay found a level that does not play through
+inline constexpr int kExitNoDisplay = 7;    // a window was asked for and there is no display
 
 // No window, no sound: a fixed frame step and a virtual clock.
 int runHeadless(const Options& options, const engine::AssetCatalog& catalog);

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 
 #include "app/front_ends.h"
 #include "app/run_session.h"
@@ -40,9 +42,18 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
   window.fullscreen = options.fullscreen;
   if (options.dtGiven) window.fixedStep = options.dt;
   return session.guarded([&] {
-    engine::sdl::WindowedHost game(game::componentRegistry(), catalog,
-                                   {session.prefs(), session.network(), session.ads()},
-                                   session.trace(), window);
+    std::unique_ptr<engine::sdl::WindowedHost> host;
+    try {
+      host = std::make_unique<engine::sdl::WindowedHost>(
+          game::componentRegistry(), catalog,
+          engine::sdl::WindowedHost::Services{session.prefs(), session.network(), session.ads()},
+          session.trace(), window);
+    } catch (const engine::sdl::NoDisplayError& error) {
+      std::cerr << "tightspot: " << error.what() << '\n';
+      session.finish("no_display");
+      return kExitNoDisplay;
+    }
+    engine::sdl::WindowedHost& game = *host;
     session.attach(game.engine());
     game.start(session.firstScene(catalog));
     std::uint64_t frames = 0;

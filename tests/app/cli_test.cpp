@@ -77,6 +77,20 @@ TEST_F(Cli, ExportsEverySoundAsAWavNamedAfterItsCue) {
   EXPECT_EQ(run("--export-sounds '" + (scratch.path() / "taken").string() + "'").status, 1);
 }
 
+// Asked for a window with no display to put it on, the game says what is missing and how to
+// run without one, at once, instead of playing on where nobody sees it.
+TEST_F(Cli, NoDisplayFailsAtOnceSayingWhatIsMissing) {
+  auto done = testing_support::runGame(prefs() + " --network lan",
+                                       "timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY "
+                                       "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ");
+  EXPECT_EQ(done.status, 7) << "124: it kept running";
+  EXPECT_NE(done.err.find("tightspot: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
+            std::string::npos)
+      << done.err;
+  EXPECT_NE(done.err.find("--headless"), std::string::npos);
+  EXPECT_NE(done.err.find("--screenshot"), std::string::npos);
+}
+
 TEST_F(Cli, ABadOptionIsRefusedWithUsage) {
   EXPECT_EQ(run("--headless --dt fast").status, 2);
   EXPECT_EQ(run("--headless --network wifi").status, 2);
