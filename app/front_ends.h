@@ -1,6 +1,7 @@
 #pragma once
 // The ways to run the game. Each returns the process's exit status.
 #include <filesystem>
+#include <string>
 
 #include "app/options.h"
 #include "engine/scenefile/asset_catalog.h"
@@ -21,6 +22,10 @@ int runAutoplay(const Options& options, const engine::AssetCatalog& catalog);
 int runWindowed(const Options& options, const engine::AssetCatalog& catalog);
 // The scene at a game time, headless, drawn to a PNG file.
 int runScreenshot(const Options& options, const engine::AssetCatalog& catalog);
+// Empty, or why a --press can never land: no button of the first scene (or, following more
+// scene changes, of any scene) answers to its name.
+std::string pressesThatCannotLand(const Options& options, const engine::AssetCatalog& catalog,
+                                  const std::string& firstScene);
 // Every clip of the sound catalogue as a WAV file named after its cue, into `folder`.
 int exportSounds(const engine::AssetCatalog& catalog, const std::filesystem::path& folder);
 

@@ -84,6 +84,13 @@ int main(int argc, char** argv) {
   }
   if (options.listScenes) return listScenes(catalog);
   if (options.exportSounds) return app::exportSounds(catalog, *options.exportSounds);
+  const std::string first = options.scene                 ? *options.scene
+                            : catalog.buildList().empty() ? std::string()
+                                                          : catalog.buildList().front();
+  if (auto problem = app::pressesThatCannotLand(options, catalog, first); !problem.empty()) {
+    std::cerr << "tightspot: " << problem << " (see tightspot --help)\n";
+    return 2;
+  }
   int status = 0;
   if (options.screenshot) {
     status = app::runScreenshot(options, catalog);

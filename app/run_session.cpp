@@ -118,8 +118,11 @@ bool RunSession::over() {
     reason_ = "idle";
   }
   if (reason_.empty()) return false;
-  // Presses still waiting would never be made in a frozen game; the trace says so.
-  if (reason_ == "frozen") presses_.abandon(engine, "the game is frozen");
+  // Presses still waiting are never made; the trace says so, and why.
+  presses_.abandon(
+      engine, reason_ == "frozen"
+                  ? "the game is frozen"
+                  : "no button it names could be clicked before the run ended (" + reason_ + ")");
   return true;
 }
 

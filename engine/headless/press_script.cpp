@@ -23,6 +23,11 @@ std::optional<Press> parsePress(const std::string& text) {
   return Press{text.substr(0, at), seconds};
 }
 
+bool PressScript::names(const Button& button, const std::string& name) {
+  bool byOperation = button.onClick.operation && button.onClick.operation->name == name;
+  return byOperation || button.bindingName() == name || button.gameObject().path() == name;
+}
+
 std::vector<Button*> PressScript::matching(Engine& engine, const std::string& name) {
   std::vector<Button*> found;
   Scene* scene = engine.scenes().active();
@@ -30,10 +35,7 @@ std::vector<Button*> PressScript::matching(Engine& engine, const std::string& na
   for (const auto& component : scene->components()) {
     if (component->typeName() != Button::kTypeName) continue;
     auto* button = static_cast<Button*>(component.get());
-    bool byOperation = button->onClick.operation && button->onClick.operation->name == name;
-    if (byOperation || button->bindingName() == name || button->gameObject().path() == name) {
-      found.push_back(button);
-    }
+    if (names(*button, name)) found.push_back(button);
   }
   return found;
 }

@@ -34,6 +34,9 @@ class PressScript {
   void abandon(Engine& engine, const std::string& reason);
   // Buttons of the active scene that the press names.
   static std::vector<Button*> matching(Engine& engine, const std::string& name);
+  // Whether a press of that name is one for this button: by its operation, its operation with
+  // the argument, or its object's path.
+  static bool names(const Button& button, const std::string& name);
 
  private:
   std::deque<Press> queue_;

@@ -91,6 +91,33 @@ TEST_F(Cli, NoDisplayFailsAtOnceSayingWhatIsMissing) {
   EXPECT_NE(done.err.find("--screenshot"), std::string::npos);
 }
 
+// A press no button of the scene binds is refused before the run, naming the scene and what
+// its buttons bind; a press that is there but never clickable is traced as ignored at the end.
+TEST_F(Cli, PressesThatCanNeverLandAreSaidSo) {
+  auto fly = run("--headless --scene 'Level 1' --press Fly --network lan " + prefs());
+  EXPECT_EQ(fly.status, 2);
+  EXPECT_NE(fly.err.find("--press Fly: no button of \"Level 1\" binds it"), std::string::npos)
+      << fly.err;
+  EXPECT_NE(fly.err.find("Saw, Shoot"), std::string::npos) << fly.err;
+  // With more scenes to follow, a press may be for a later scene.
+  EXPECT_EQ(
+      run("--headless --press StartLevel --press Saw --scenes 2 --network lan --until 1 " + prefs())
+          .status,
+      0);
+
+  auto locked = run("--headless --scene 'Level Select' --press 'LoadScene(Level 6)' " + prefs() +
+                    " --network lan --trace -");  // a fresh profile: level 6 is not open yet
+  ASSERT_EQ(locked.status, 0);
+  std::istringstream lines(locked.out);
+  std::vector<nlohmann::json> events;
+  for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
+  ASSERT_GE(events.size(), 3u);
+  const auto& ignored = events[events.size() - 3];
+  EXPECT_EQ(ignored["event"], "press_ignored");
+  EXPECT_EQ(ignored["operation"], "LoadScene(Level 6)");
+  EXPECT_NE(ignored["reason"].get<std::string>().find("before the run ended"), std::string::npos);
+}
+
 TEST_F(Cli, ABadOptionIsRefusedWithUsage) {
   EXPECT_EQ(run("--headless --dt fast").status, 2);
   EXPECT_EQ(run("--headless --network wifi").status, 2);

@@ -95,21 +95,28 @@ TEST(HostileInput, AValueOutOfItsRangeOrNotANumberIsRefusedWithOneLine) {
   }
 }
 
-// Offline, level 1 stands still; presses still waiting cannot hold the run.
+// Offline, level 1 stands still; presses still waiting cannot hold the run. A press no button
+// binds never gets that far: it is refused before the run.
 TEST(HostileInput, AFrozenRunEndsWhateverPressesAreWaiting) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"--press Retry@20", true},
-      {"--press Saw@7", true},
-      {"--press Nothing@7", true},
-      {"--press Saw --scenes 3", false},
+  struct Case {
+    std::string presses;
+    bool ignored;
+    int status;
   };
-  for (const auto& [presses, ignored] : cases) {
+  const std::vector<Case> cases = {
+      {"--press Retry@20", true, 0},
+      {"--press Saw@7", true, 0},
+      {"--press Nothing@7", false, 2},
+      {"--press Saw --scenes 3", false, 0},
+  };
+  for (const auto& [presses, ignored, status] : cases) {
     SCOPED_TRACE(presses);
     ScratchFolder scratch;
     const Outcome run = runGame("--headless --scene 'Level 1' --network offline " + presses + " " +
                                     scratch.prefsOption() + " --trace -",
                                 kBounded);
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, status);
+    if (status != 0) continue;
     const auto events = traceOf(run.out);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back()["event"], "run_end");
