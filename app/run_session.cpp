@@ -105,6 +105,8 @@ bool RunSession::over() {
   frozenSteps_ = frozen ? frozenSteps_ + 1 : 0;
   if (stopSignal() != 0) {
     reason_ = "signal";
+  } else if (engine.quitRequested()) {
+    reason_ = "quit";
   } else if (engine.scenesStarted() > options_.scenes && !options_.until) {
     reason_ = "scene_replaced";
   } else if (options_.until && engine.clock().gameTime() + 1e-9 >= *options_.until) {

@@ -68,7 +68,11 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
           if (++frames == 1) signalFirstFrame();
         });
     std::string reason = session.reason();
-    if (reason.empty()) reason = app::stopSignal() != 0 ? "signal" : "window_closed";
+    if (reason.empty()) {
+      reason = app::stopSignal() != 0          ? "signal"
+               : game.engine().quitRequested() ? "quit"
+                                               : "window_closed";
+    }
     session.finish(reason);
     return 0;
   });

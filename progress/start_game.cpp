@@ -43,6 +43,10 @@ void StartGame::StartLevel() {
       scenes::steppedLoad(*this, "StartLevelIenu", nextSceneName, {LoaderUI, progressSlider}));
 }
 
+void StartGame::Quit() {
+  engine().requestQuit();
+}
+
 void registerStartGame(engine::ComponentRegistry& registry) {
   registry.define<StartGame>(std::string(StartGame::kTypeName))
       .field("LoaderUI", &StartGame::LoaderUI, {.required = true})
@@ -51,6 +55,7 @@ void registerStartGame(engine::ComponentRegistry& registry) {
       .field("nextSceneName", &StartGame::nextSceneName, {.required = true})
       .field("finishedSceneName", &StartGame::finishedSceneName, {.required = true})
       .operation("StartLevel", &StartGame::StartLevel)
+      .operation("Quit", &StartGame::Quit)
       .check([](const StartGame& menu, engine::SceneCheck& check) {
         scenes::requireSceneName(menu.nextSceneName, check);
         scenes::requireSceneName(menu.finishedSceneName, check);

@@ -30,6 +30,8 @@ class StartGame final : public engine::Component {
   void onSceneStart() override;
   // The play button.
   void StartLevel();
+  // The quit button: the program ends.
+  void Quit();
 };
 
 // The scene at which play continues for a checkpoint number: nothing for "keep the scene's

@@ -89,6 +89,11 @@ class Engine {
   // Scenes started so far (the first one counts).
   int scenesStarted() const { return scenesStarted_; }
 
+  // The game asks to end the program (the start menu's quit button): the host stops after the
+  // frame it was asked in, leaving the scene as on any way out.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   // True the first time `mark` is asked about in this engine's life, which is one run of the
   // program: for what happens once per start of the program rather than once per scene.
   bool firstInRun(std::string_view mark) { return marks_.emplace(mark).second; }
@@ -116,6 +121,7 @@ class Engine {
   std::vector<std::function<void(Scene&)>> enteredHooks_;
   int scenesStarted_ = 0;
   std::set<std::string, std::less<>> marks_;
+  bool quitRequested_ = false;
   bool shutDown_ = false;
 };
 

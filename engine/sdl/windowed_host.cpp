@@ -330,7 +330,7 @@ void WindowedHost::handle(const SDL_Event& event) {
 bool WindowedHost::handleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
-  return !quit_;
+  return !quit_ && !engine_->quitRequested();
 }
 
 std::size_t WindowedHost::assetBytesKept() const {

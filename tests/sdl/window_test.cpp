@@ -179,6 +179,43 @@ TEST_F(Window, AnAdOnScreenHoldsTheGameAndOnlyItsCloseControlAnswers) {
   EXPECT_TRUE(lines("press_ignored", {{"operation", "Cell"}}).empty());
 }
 
+// Escape, as the player presses it, on what covers the level: the game-over panel and the
+// offline panel lead to the start menu (the offline freeze lifted); on the start menu it quits.
+TEST_F(Window, EscapeLeavesTheGameOverAndOfflinePanelsForTheMenuAndQuitsFromTheMenu) {
+  struct Case {
+    const char* name;
+    engine::Reachability network;
+    SDL_Keycode answer;  // 0: none
+    double wait;         // seconds of frames before Escape
+  };
+  const Case cases[] = {
+      {"game over", engine::Reachability::LocalArea, SDLK_2, 11.5},
+      {"offline", engine::Reachability::NotReachable, 0, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    network.set(c.network);
+    open("Level 1");
+    frames(5 * 60);
+    if (c.answer) key(c.answer);
+    frames(static_cast<int>(c.wait * 60) - 5 * 60);
+    ads.close();
+    frames(2);
+    key(SDLK_ESCAPE);
+    frames(120);
+    EXPECT_EQ(host->engine().scenes().activeName(), "Start Menu");
+    EXPECT_EQ(host->engine().clock().timeScale(), 1.0);
+    EXPECT_FALSE(host->engine().audio().paused());
+  }
+  network.set(engine::Reachability::LocalArea);
+  frames(2);
+  EXPECT_FALSE(host->engine().quitRequested());
+  key(SDLK_ESCAPE);
+  frames(1);  // the key is taken, and its button clicked in the frame
+  EXPECT_FALSE(host->handleEvents()) << "the start menu's Escape quits";
+  EXPECT_TRUE(host->engine().quitRequested());
+}
+
 TEST_F(Window, AStillPictureIsDrawnOnceAndAgainOnlyWhenThePointerChangesIt) {
   // A level still to come: a sign, a text and a button, none of them moving.
   auto still = testing_support::firstPlaceholderScene();

@@ -126,6 +126,14 @@ def replay_icon():
     return g(bubble, arrow)
 
 
+def quit_icon():
+    """Leave the game: the power sign, a ring broken at the top by a bar."""
+    return g(path("M-20 -22 A30 30 0 1 0 20 -22", fill="none", stroke=OUTLINE, stroke_width=10,
+                  stroke_linecap="round"),
+             path("M0 -36 L0 -4", fill="none", stroke=OUTLINE, stroke_width=10,
+                  stroke_linecap="round"))
+
+
 def back_icon():
     return path("M20 -28 L-16 0 L20 28", fill="none", stroke=OUTLINE, stroke_width=12,
                 stroke_linecap="round", stroke_linejoin="round")
@@ -314,6 +322,7 @@ def sprites():
         "common/home": round_button(home_icon()),
         "common/replay": round_button(replay_icon()),
         "common/back": round_button(back_icon()),
+        "common/quit": round_button(quit_icon()),
         "common/panel": panel(920, 720),
         "common/panel_small": panel(860, 560),
         "common/dark": dark(),
