@@ -1,5 +1,7 @@
 #include "engine/core/traced_services.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/trace.h"
@@ -19,7 +21,9 @@ void TracedAudio::setPaused(bool paused) {
 }
 
 void TracedAudio::setVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  // In hundredths: steps of a tenth from the keys then land on 0.7, not 0.70000005, and the
+  // settings file keeps what the player chose.
+  volume_ = std::round(std::clamp(volume, 0.0f, 1.0f) * 100.0f) / 100.0f;
   settingsChanged(true);
 }
 

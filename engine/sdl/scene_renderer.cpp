@@ -161,8 +161,38 @@ void SceneRenderer::plan(const std::vector<Drawable>& layout, const Looks& looks
       }
     }
   }
+  if (looks.volume) planVolume(looks.volume->first, looks.volume->second, frame);
   frame.inCanvas = false;
   if (ad) planAd(*ad, frame);
+}
+
+void SceneRenderer::planVolume(float volume, bool muted, Frame& frame) {
+  // A dark pill low on the canvas: ten steps, lit up to the volume, and the volume in words.
+  constexpr Vec2 kCentre{540, 1790};
+  constexpr float kStep = 44;
+  const Viewport& view = frame.view;
+  auto fill = [&](Vec2 centre, Vec2 size, SDL_Color color) {
+    if (!frame.calls) return;
+    Vec2 topLeft = view.toPixels({centre.x - size.x / 2, centre.y - size.y / 2});
+    frame.calls->push_back({nullptr,
+                            {topLeft.x, topLeft.y, size.x * view.scale, size.y * view.scale},
+                            0,
+                            SDL_FLIP_NONE,
+                            color,
+                            SDL_BLENDMODE_BLEND,
+                            true});
+  };
+  fill(kCentre, {560, 200}, {20, 16, 14, 210});
+  const int lit = muted ? 0 : static_cast<int>(std::lround(volume * 10));
+  for (int i = 0; i < 10; ++i) {
+    // Standing on one line, each a little taller than the one before.
+    const float height = 24.0f + 5.0f * static_cast<float>(i);
+    Vec2 at{kCentre.x - 4.5f * kStep + static_cast<float>(i) * kStep, kCentre.y + 70 - height / 2};
+    fill(at, {30, height}, i < lit ? SDL_Color{255, 177, 59, 255} : SDL_Color{107, 90, 80, 255});
+  }
+  std::string words = muted ? std::string("Sound off") : "Volume " + std::to_string(lit * 10) + "%";
+  planText(words, 52, "#fffdf8", 0, "center", {{kCentre.x, kCentre.y - 40}, {1, 1}, 0, 1}, 1,
+           frame);
 }
 
 void SceneRenderer::planPicture(const std::string& id, float scale, const SDL_FRect& target,

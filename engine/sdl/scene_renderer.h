@@ -56,6 +56,8 @@ class SceneRenderer {
   struct Looks {
     const Button* hovered = nullptr;
     const Button* held = nullptr;
+    // The volume just set, shown over the picture for a moment: 0 to 1, and whether muted.
+    std::optional<std::pair<float, bool>> volume;
   };
   // Draws the whole frame from the scene's layout, unless it is exactly the frame drawn last
   // (then the output still holds it): true when it drew. Does not present.
@@ -90,6 +92,7 @@ class SceneRenderer {
   void planText(const std::string& text, float size, const std::string& color, float width,
                 const std::string& align, const Placement& at, float alpha, Frame& frame);
   void planAd(const ShownAd& ad, Frame& frame);
+  void planVolume(float volume, bool muted, Frame& frame);
   void planPicture(const std::string& id, float scale, const SDL_FRect& target, double angle,
                    SDL_RendererFlip flip, SDL_Color mods, Frame& frame);
   void dropHidden(std::vector<DrawCall>& calls) const;

@@ -240,10 +240,12 @@ void WindowedHost::handleKey(const SDL_KeyboardEvent& key) {
   }
   if (code == SDLK_PLUS || code == SDLK_EQUALS || code == SDLK_KP_PLUS) {
     engine_->audio().setVolume(engine_->audio().volume() + 0.1f);
+    volumeShownUntil_ = SDL_GetTicks64() + kVolumeShownMs;
     return;
   }
   if (code == SDLK_MINUS || code == SDLK_KP_MINUS) {
     engine_->audio().setVolume(engine_->audio().volume() - 0.1f);
+    volumeShownUntil_ = SDL_GetTicks64() + kVolumeShownMs;
     return;
   }
   auto name = keyName(code);
@@ -366,7 +368,10 @@ bool WindowedHost::present() {
   if (scene != shownScene_) sceneEntered(*scene);
   keepWhatScenesUse();
   std::vector<Drawable> layout = layoutScene(*scene, drawer_->sizes());
-  SceneRenderer::Looks looks{input_.hovered(layout), input_.held()};
+  SceneRenderer::Looks looks{input_.hovered(layout), input_.held(), std::nullopt};
+  if (SDL_GetTicks64() < volumeShownUntil_) {
+    looks.volume = {engine_->audio().volume(), engine_->audio().muted()};
+  }
   std::optional<ShownAd> ad = ads_.shownAd();
   // The first scene's first frame, and every frame of a repeatable run, shows its pictures
   // whole; in play a scene that takes over draws what is ready and the rest as it comes.

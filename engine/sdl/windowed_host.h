@@ -106,6 +106,9 @@ class WindowedHost {
   SdlSession session_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<FullScreen> fullScreen_;
+  // The volume keys show the volume for a second of real time.
+  static constexpr Uint64 kVolumeShownMs = 1000;
+  Uint64 volumeShownUntil_ = 0;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* frame_ = nullptr;  // where frames are drawn when there is no display
   DiskCache rasterCache_;

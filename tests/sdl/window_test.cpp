@@ -234,6 +234,26 @@ TEST_F(Window, AStillPictureIsDrawnOnceAndAgainOnlyWhenThePointerChangesIt) {
   EXPECT_EQ(framesDrawn(30), 0);
 }
 
+// The volume keys: the volume is shown over a still picture for a second and then goes, and
+// it lands on tenths, as the settings file keeps it.
+TEST_F(Window, TheVolumeShowsForASecondWhenChangedAndLandsOnTenths) {
+  auto still = testing_support::firstPlaceholderScene();
+  if (!still) GTEST_SKIP() << "every level is written: no still scene left to watch";
+  open(*still);
+  framesDrawn(60);
+  ASSERT_EQ(framesDrawn(30), 0) << "the scene is not still";
+  for (int i = 0; i < 3; ++i) key(SDLK_MINUS);
+  EXPECT_EQ(framesDrawn(1), 1) << "the volume is not shown";
+  EXPECT_EQ(host->engine().audio().volume(), 0.7f);
+  EXPECT_EQ(framesDrawn(10), 0) << "shown, it stays as it is";
+  SDL_Delay(1100);
+  EXPECT_EQ(framesDrawn(1), 1) << "the volume does not go";
+  EXPECT_EQ(framesDrawn(10), 0);
+  key(SDLK_PLUS);
+  framesDrawn(1);
+  EXPECT_EQ(host->engine().audio().volume(), 0.8f);
+}
+
 // The windowed game steps and traces exactly as the headless one, answer by answer.
 class SameTrace : public ::testing::TestWithParam<const char*> {};
 
