@@ -16,8 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 
-import jsonfile  # noqa: E402
+import format_json  # noqa: E402
 from characters import clips  # noqa: E402
 from characters.prefab import prefab  # noqa: E402
 from characters.skins import all_skins  # noqa: E402
@@ -74,12 +75,12 @@ def write_characters():
     folder = os.path.join(ASSETS, "animations")
     os.makedirs(folder, exist_ok=True)
     library = clips.library_json()
-    jsonfile.write(os.path.join(folder, LIBRARY + ".json"), library)
+    format_json.write(os.path.join(folder, LIBRARY + ".json"), library)
     folder = os.path.join(ASSETS, "prefabs", "characters")
     os.makedirs(folder, exist_ok=True)
     skins = all_skins()
     for skin in skins:
-        jsonfile.write(os.path.join(folder, skin.name + ".json"),
+        format_json.write(os.path.join(folder, skin.name + ".json"),
                        prefab(skin, LIBRARY, list(library["clips"])))
     manifest_path = os.path.join(ASSETS, "manifest.json")
     with open(manifest_path, encoding="utf-8") as source:
@@ -90,8 +91,7 @@ def write_characters():
     for skin in skins:
         prefabs[f"characters/{skin.name}"] = f"prefabs/characters/{skin.name}.json"
     manifest.setdefault("animations", {})[LIBRARY] = f"animations/{LIBRARY}.json"
-    with open(manifest_path, "w", encoding="utf-8") as out:
-        out.write(json.dumps(manifest, indent=2) + "\n")
+    format_json.write(manifest_path, manifest)
     return skins
 
 

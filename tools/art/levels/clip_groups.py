@@ -18,7 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
 sys.path.insert(0, ART)
 
-import jsonfile  # noqa: E402
+sys.path.insert(0, os.path.dirname(ART))
+import format_json  # noqa: E402
 from characters import clips as humanoid  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(ART, "..", "..", "assets"))
@@ -80,7 +81,7 @@ def main(levels):
         level = f"{int(level):02d}"
         module = importlib.import_module(f"levels.level{level}")
         path = os.path.join(ASSETS, "animations", f"level{level}.json")
-        jsonfile.write(path, library_json(level, module.level_clips()))
+        format_json.write(path, library_json(level, module.level_clips()))
         print(f"wrote {os.path.relpath(path, ASSETS)}")
 
 

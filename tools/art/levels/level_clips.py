@@ -20,7 +20,8 @@ ART = os.path.dirname(HERE)
 if ART not in sys.path:
     sys.path.insert(0, ART)
 
-import jsonfile  # noqa: E402
+sys.path.insert(0, os.path.dirname(ART))
+import format_json  # noqa: E402
 from characters.clips import (Clip, FACE, REST as RIG_REST, repeat, face,  # noqa: E402,F401
                               _rounded)
 
@@ -153,7 +154,7 @@ def main():
         module = importlib.import_module(f"levels.{info.name}")
         if callable(getattr(module, "clips", None)):
             path = os.path.join(ANIMATIONS, info.name + ".json")
-            jsonfile.write(path, library_json(info.name, module.clips()))
+            format_json.write(path, library_json(info.name, module.clips()))
             print(f"wrote {os.path.relpath(path, os.path.join(ART, '..', '..'))}")
 
 
