@@ -22,6 +22,7 @@ import format_json  # noqa: E402
 from characters import clips  # noqa: E402
 from characters.prefab import prefab  # noqa: E402
 from characters.skins import all_skins  # noqa: E402
+from levels import level_clips  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 SPRITES = os.path.join(ASSETS, "sprites")
@@ -70,12 +71,19 @@ def write_sprites(sprites):
             os.rmdir(folder)
 
 
-def write_characters():
-    """The clip library and a prefab per skin, and their entries in the manifest."""
+def write_clips():
+    """The shared clip library and every level's own, and their entries in the manifest."""
     folder = os.path.join(ASSETS, "animations")
     os.makedirs(folder, exist_ok=True)
-    library = clips.library_json()
-    format_json.write(os.path.join(folder, LIBRARY + ".json"), library)
+    libraries = {LIBRARY: clips.library_json(), **level_clips.libraries()}
+    for name, library in libraries.items():
+        format_json.write(os.path.join(folder, name + ".json"), library)
+    return libraries
+
+
+def write_characters(libraries):
+    """A prefab per skin, and the entries of the prefabs and clip libraries in the manifest."""
+    library = libraries[LIBRARY]
     folder = os.path.join(ASSETS, "prefabs", "characters")
     os.makedirs(folder, exist_ok=True)
     skins = all_skins()
@@ -90,7 +98,9 @@ def write_characters():
         del prefabs[name]
     for skin in skins:
         prefabs[f"characters/{skin.name}"] = f"prefabs/characters/{skin.name}.json"
-    manifest.setdefault("animations", {})[LIBRARY] = f"animations/{LIBRARY}.json"
+    animations = manifest.setdefault("animations", {})
+    for name in libraries:
+        animations[name] = f"animations/{name}.json"
     format_json.write(manifest_path, manifest)
     return skins
 
@@ -98,9 +108,10 @@ def write_characters():
 def main():
     sprites = collect_sprites()
     write_sprites(sprites)
-    skins = write_characters()
-    print(f"{len(sprites)} sprites written to {SPRITES}; {len(skins)} character prefabs and "
-          f"the {LIBRARY} clips")
+    libraries = write_clips()
+    skins = write_characters(libraries)
+    print(f"{len(sprites)} sprites written to {SPRITES}; {len(skins)} character prefabs; "
+          f"{len(libraries)} clip libraries ({', '.join(libraries)})")
 
 
 if __name__ == "__main__":

@@ -132,20 +132,11 @@ def talk_then(act, start, end, after, beat=0.2):
     return act
 
 
-def breathing(act, start, count, every=2.0, parts=("Head", "ArmL", "ArmR")):
-    breath = [[start, [1, 1]], [start + every / 2, [1.02, 0.985]]]
-    act.key("Body", "scale", [[0, [1, 1]], repeat(count, every, breath)])
-    for part in parts:
-        act.key(part, "position", [[0, [0, 0]], repeat(count, every, [[start, [0, 0]],
-                                                                    [start + every / 2, [0, 3]]])])
-    return act
-
-
 def player_wait():
     a = Act("Stopped by the cop: pleading at first, then shifting from foot to foot, "
             "glancing at the road block.")
     talk_then(a, 0, 1.6, "worried")
-    breathing(a, 0, LONG // 2)
+    a.breathe(0, LONG // 2)
     a.key("Head", "rotation", [[0, 0], [0.4, 5], [1.6, 3], repeat(LONG // 4, 4, [[2, 8], [3, 8],
                                                                                 [4, -4], [5, -4]])])
     a.key("ArmR", "rotation", [[0, 0], [0.3, -30], [0.8, -18], [1.2, -34], [1.6, 0]])
@@ -237,10 +228,11 @@ def cop_block():
     talk_then(a, 0, 2.0, "angry")
     faces = a.tracks[(FACE, "sprite")][0]
     faces += [repeat(LONG // 4, 4, [[3.2, face("blink")], [3.32, face("angry")]])]
-    breathing(a, 0, LONG // 2, parts=("Head", "ArmR"))
+    a.breathe(0, LONG // 2, parts=("Head", "ArmR"))
     a.key("ArmL", "rotation", [[0, 0], [0.3, 82], repeat(LONG // 2, 2, [[0.6, 78], [1.6, 84]])])
     a.key("ArmR", "rotation", [[0, 0], [0.3, -24]])
     a.key("Head", "rotation", [[0, 0], [0.4, -5], [1.0, 3], [1.6, -4], [2.0, 0]])
+    a.hidden("Bang")
     return a
 
 
@@ -264,6 +256,7 @@ def cop_cash():
     a.faces([(0, "surprised"), (0.5, "love"), (3.0, "laugh"), (3.4, "happy"), (3.8, "laugh"),
              (4.2, "love"), (4.6, "laugh"), (5.0, "happy"), (5.4, "laugh"), (6.2, "laugh"),
              (7.8, "happy")])
+    a.hidden("Bang")
     return a
 
 
@@ -278,6 +271,7 @@ def cop_drink():
     a.key("Body", "rotation", [[0, 0], [0.3, -3], [1.4, -2], [3.0, -4]])
     a.faces([(0, "angry")])
     talk_then(a, 1.4, 3.0, "angry")
+    a.hidden("Bang")
     return a
 
 
@@ -325,13 +319,13 @@ def blink():
     return a.key(".", "opacity", [[0, 1], [0.45, 1], [0.5, 0], [0.95, 0], [1.0, 1]], ease=None)
 
 
-def clips():
+def level_clips():
     return {
-        "player": {"wait": player_wait(), "cash": player_cash(), "drink": player_drink(),
-                   "flex": player_flex()},
-        "cop": {"block": cop_block(), "cash": cop_cash(), "drink": cop_drink(),
-                "shoot": cop_shoot()},
-        "notes": {"fly": notes_fly()},
-        "bubble": {"pop": pop_in()},
-        "lamp": {"blink": blink()},
+        "player": {"player_wait": player_wait(), "player_cash": player_cash(),
+                   "player_drink": player_drink(), "player_flex": player_flex()},
+        "cop": {"cop_block": cop_block(), "cop_cash": cop_cash(), "cop_drink": cop_drink(),
+                "cop_shoot": cop_shoot()},
+        "notes": {"notes_fly": notes_fly()},
+        "bubble": {"bubble_pop": pop_in()},
+        "lamp": {"lamp_blink": blink()},
     }

@@ -298,6 +298,7 @@ def player_wait():
     a.key("Head", "rotation", [[0, 0], [3.9, 0], repeat(5, 0.2, [[4.0, -8], [4.1, 8]]), [5.0, 0]])
     a.key("Head", "position", [[0, [0, 0]], [0.3, [0, 10]]])
     a.shown("Head/Snow", [(0, True)])
+    a.hidden("BinFire", "IceBlock", "Signal", "Smoke", "WarmAir")
     return a.faces([(0, "worried"), (4.0, "effort"), (5.0, "worried"),
                     *[(t, f) for k in range(LONG // 3) for t, f in
                       ((6 + 3 * k, "blink"), (6.12 + 3 * k, "worried"))]])
@@ -328,6 +329,7 @@ def player_blue():
     shivering(a, 1.0, 2.0, depth=2)
     a.shown("IceBlock", [(0, False), (2.0, True)])
     a.key("IceBlock", "scale", [[2.0, [0.6, 0.6]], [2.15, [1.06, 1.06]], [2.3, [1, 1]]])
+    a.hidden("BinFire", "Smoke", "WarmAir")
     return a.faces([(0, "worried"), (0.6, "happy"), (1.3, "surprised"), (1.6, "worried"),
                     (2.0, "surprised")])
 
@@ -347,6 +349,7 @@ def player_red():
     a.more("Head", "rotation", [[2.2, 0]])
     a.faces([(0, "worried"), (0.6, "happy"), (1.5, "blink"), (1.62, "happy"), (2.5, "laugh")])
     a.then(3.0, celebrate(), rest={("Head/Snow", "scale"): [1, 0.2]})
+    a.hidden("BinFire", "IceBlock", "Smoke")
     return a
 
 
@@ -376,6 +379,7 @@ def player_fire():
           ease=None)
     a.key("LegR", "rotation", [[0, 0], [3.0, 0], repeat(40, 0.1, [[3.0, 6], [3.05, 0]])],
           ease=None)
+    a.hidden("IceBlock", "Signal", "WarmAir")
     return a.faces([(0, "worried"), (0.5, "happy"), (1.2, "laugh"), (2.2, "surprised"),
                     (2.8, "worried"), (3.6, "ko"), (3.9, "worried")])
 
@@ -395,9 +399,9 @@ def rain_fall():
     return a
 
 
-def clips():
+def level_clips():
     return {
-        "player": {"wait": player_wait(), "blue": player_blue(), "fire": player_fire(),
-                   "red": player_red()},
-        "rain": {"fall": rain_fall()},
+        "player": {"player_wait": player_wait(), "player_blue": player_blue(),
+                   "player_fire": player_fire(), "player_red": player_red()},
+        "rain": {"rain_fall": rain_fall()},
     }
