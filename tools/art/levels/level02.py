@@ -1,11 +1,11 @@
 """Level 2: out on the street at dusk, a cop and his road block stand between the player and
 the way out of town. The pavement runs 1150..1420 on the canvas; both stand on it, the
 player at x 300 and the cop at x 760, in front of the barrier."""
-from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, translate
 from levels.level_clips import Act, FACE, face, repeat
 from props import everyday, hand
+from props.cutout import WIDE, arm, flipped, icon
 from scenery import street
 
 GROUND_Y = 1150
@@ -72,20 +72,6 @@ def bang():
     return Sprite(140, 140).add(star, circle(70, 70, 20, fill="#ff8a2b"))
 
 
-def flipped(drawing):
-    """A hand prop turned over, for a left hand that aims it across the body."""
-    return g(drawing, transform="scale(1 -1)")
-
-
-def arm_sprite(skin_name, reach, **pose):
-    """An arm of the skin as its own sprite, in a pose or holding something."""
-    return skin(skin_name).limbs.arm_sprite(reach, **pose)
-
-
-def icon(drawing, width=220, height=160, at=(110, 80)):
-    return Sprite(width, height).add(g(drawing, transform=translate(*at)))
-
-
 def sprites():
     return {
         "level02/backdrop": backdrop(),
@@ -95,21 +81,20 @@ def sprites():
         "level02/bang": bang(),
         # The player's arms: the wad and the bottle along the arm, so raising it offers them;
         # bent arms for showing off his muscles.
-        "level02/player_arm_money": arm_sprite("player", 270, holding=hand.money(), hold_angle=90),
-        "level02/player_arm_bottle": arm_sprite("player", 290, holding=g(everyday.bottle(),
-                                                                   transform="scale(1.4)"),
-                                          hold_angle=90),
-        "level02/player_arm_flex_r": arm_sprite("player", 150, elbow=(92, 14), hand_at=(96, -66)),
-        "level02/player_arm_flex_l": arm_sprite("player", 150, elbow=(-92, 14), hand_at=(-96, -66)),
+        "level02/player_arm_money": arm("player", hand.money(), 90, reach=270),
+        "level02/player_arm_bottle": arm("player", g(everyday.bottle(), transform="scale(1.4)"),
+                                         90, reach=290),
+        "level02/player_arm_flex_r": arm("player", reach=150, elbow=(92, 14), hand_at=(96, -66)),
+        "level02/player_arm_flex_l": arm("player", reach=150, elbow=(-92, 14), hand_at=(-96, -66)),
         # The cop draws with his left hand, towards the player, so the gun is turned over.
-        "level02/cop_arm_pistol": arm_sprite("cop", 260, holding=flipped(hand.pistol()),
-                                       hold_angle=90),
-        "level02/cop_arm_money": arm_sprite("cop", 180, elbow=(40, 80), hand_at=(-30, 40),
-                                      holding=hand.money(), hold_angle=-20),
-        "level02/icon_cash": icon(everyday.money_burst()),
+        "level02/cop_arm_pistol": arm("cop", flipped(hand.pistol()), 90, reach=260),
+        "level02/cop_arm_money": arm("cop", hand.money(), -20, reach=180, elbow=(40, 80),
+                                     hand_at=(-30, 40)),
+        "level02/icon_cash": icon(everyday.money_burst(), **WIDE),
         "level02/icon_drink": icon(g(g(everyday.bottle(), transform=translate(-20, 10, rotate=-60)),
-                                     g(everyday.glass_of_drink(), transform=translate(60, 26)))),
-        "level02/icon_flex": icon(everyday.bicep_arm(), at=(116, 110)),
+                                     g(everyday.glass_of_drink(), transform=translate(60, 26))),
+                                   **WIDE),
+        "level02/icon_flex": icon(everyday.bicep_arm(), (116, 110), **WIDE),
     }
 
 

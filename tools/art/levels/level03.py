@@ -6,7 +6,7 @@ import math
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
-from levels.level02 import arm_sprite, flipped, icon
+from props.cutout import WIDE, arm, flipped, icon
 from levels.level_clips import Act, FACE, face, repeat
 from props import everyday, hand
 from scenery import floors, room, sky, walls
@@ -179,11 +179,6 @@ def icon_catapult():
 
 
 
-def held(reach, prop):
-    """The player's arm with `prop` along it, so that raising the arm aims it."""
-    return arm_sprite("player", reach, holding=prop, hold_angle=90)
-
-
 def sprites():
     return {
         "level03/backdrop": backdrop(),
@@ -198,13 +193,13 @@ def sprites():
         "level03/hearts": hearts(),
         "level03/siren": siren(),
         "level03/siren_beams": siren_beams(),
-        "level03/player_arm_wand": held(310, everyday.magic_wand()),
-        "level03/player_arm_pistol": held(250, hand.pistol()),
+        "level03/player_arm_wand": arm("player", everyday.magic_wand(), 90, reach=310),
+        "level03/player_arm_pistol": arm("player", hand.pistol(), 90, reach=250),
         "level03/icon_magic": icon(g(everyday.magic_wand(),
-                                     transform=translate(-40, 30, rotate=-35))),
-        "level03/icon_catapult": icon(icon_catapult(), height=180, at=(110, 100)),
+                                     transform=translate(-40, 30, rotate=-35)), **WIDE),
+        "level03/icon_catapult": icon(icon_catapult(), (110, 100), width=220, height=180),
         "level03/icon_shoot": icon(flipped(g(hand.pistol(), transform="scale(-1 -1)")),
-                                   at=(120, 90)),
+                                   (120, 90), **WIDE),
     }
 
 

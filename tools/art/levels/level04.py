@@ -7,7 +7,7 @@ import math
 
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
-from levels.level02 import arm_sprite, icon
+from props.cutout import WIDE, arm, icon
 from characters.clips import celebrate
 from levels.level_clips import Act, repeat
 from props import everyday
@@ -202,11 +202,6 @@ def thought():
 
 
 
-def held(reach, prop):
-    """The player's arm with `prop` along it, so that raising the arm aims it."""
-    return arm_sprite("player", reach, holding=prop, hold_angle=90)
-
-
 def sprites():
     return {
         "level04/backdrop": backdrop(),
@@ -221,14 +216,14 @@ def sprites():
         "level04/drop": drop(),
         "level04/spray": spray(),
         "level04/thought": thought(),
-        "level04/player_arm_remote": held(200, everyday.remote()),
-        "level04/player_arm_remote_blue": held(200, everyday.remote("blue")),
-        "level04/player_arm_remote_red": held(200, everyday.remote("red")),
-        "level04/player_arm_lighter": held(220, g(everyday.lighter(), g(everyday.flame(0.5),
-                                                  transform=translate(66, 0, rotate=90)))),
-        "level04/icon_blue": icon(g(cold_button(), transform="scale(1.3)")),
-        "level04/icon_fire": icon(g(everyday.flame(1.1), transform="translate(0 62)")),
-        "level04/icon_red": icon(g(warm_button(), transform="scale(1.3)")),
+        "level04/player_arm_remote": arm("player", everyday.remote(), 90, reach=200),
+        "level04/player_arm_remote_blue": arm("player", everyday.remote("blue"), 90, reach=200),
+        "level04/player_arm_remote_red": arm("player", everyday.remote("red"), 90, reach=200),
+        "level04/player_arm_lighter": arm("player", g(everyday.lighter(), g(
+            everyday.flame(0.5), transform=translate(66, 0, rotate=90))), 90, reach=220),
+        "level04/icon_blue": icon(g(cold_button(), transform="scale(1.3)"), **WIDE),
+        "level04/icon_fire": icon(g(everyday.flame(1.1), transform="translate(0 62)"), **WIDE),
+        "level04/icon_red": icon(g(warm_button(), transform="scale(1.3)"), **WIDE),
     }
 
 
