@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
+  python3
   appstream desktop-file-utils dpkg-dev
   libx11-dev xvfb
   "$@"

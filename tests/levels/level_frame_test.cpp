@@ -10,12 +10,6 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/level_scenes.h"
 
-namespace testing_support {
-void PrintTo(const LevelScene& level, std::ostream* out) {
-  *out << level.name;
-}
-}  // namespace testing_support
-
 namespace {
 
 using testing_support::GameHarness;

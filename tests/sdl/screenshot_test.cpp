@@ -109,15 +109,6 @@ TEST_F(Screenshots, TheMenusAreDrawnInFull) {
 // The moments a level is seen at, read off its script: the answer panel up, and each answer
 // played out to its ending (the panel that closes it, just before the scene moves on), after a
 // moment before the panel.
-struct LevelShots {
-  std::string scene;
-  std::vector<std::pair<std::string, std::string>> shots;  // name, arguments
-};
-
-void PrintTo(const LevelShots& level, std::ostream* out) {
-  *out << level.scene;
-}
-
 bool leavesTheScene(const game::levels::Stage& stage) {
   for (const auto& action : stage.actions) {
     using namespace game::levels::word;
@@ -136,48 +127,50 @@ std::string seconds(double value) {
   return text;
 }
 
-std::vector<LevelShots> everyLevel() {
-  std::vector<LevelShots> all;
-  for (const auto& [name, type] : testing_support::shippedLevelScenes()) {
-    LevelShots level{name, {}};
-    std::string scene = " --scene '" + name + "'";
-    std::string slug = testing_support::testNameOf(name);
-    for (const auto& answer : type->answers()) {
-      // When the player can first press the answer, found by pressing it headless.
-      testing_support::GameHarness game;
-      game.start(name);
-      if (!game.press(std::string(answer.operation))) continue;
-      double pressedAt = game.trace()[*game.find("press")]["t"];
-      if (level.shots.empty()) {
-        level.shots.push_back({slug + "_start", scene + " --at 1"});
-        level.shots.push_back({slug + "_panel", scene + " --at " + seconds(pressedAt)});
-      }
-      const auto& stages = type->routine(answer.routine)->stages;
-      double last = pressedAt;
-      for (std::size_t i = 0; i + 1 < stages.size(); ++i) last += stages[i].then.seconds;
-      double at = leavesTheScene(stages.back()) ? last - 0.1 : last + 1.0;
-      level.shots.push_back({slug + "_" + std::string(answer.operation),
-                             scene + " --press " + std::string(answer.operation) + "@" +
-                                 seconds(pressedAt) + " --at " + seconds(at)});
+// The level's moments, read off its script: its start, its panel (when the player can first
+// press an answer, found by pressing it headless) and the end of each answer.
+std::vector<std::pair<std::string, std::string>> momentsOf(
+    const testing_support::LevelScene& level) {
+  std::vector<std::pair<std::string, std::string>> shots;
+  std::string scene = " --scene '" + level.name + "'";
+  std::string slug = testing_support::testNameOf(level.name);
+  for (const auto& answer : level.type->answers()) {
+    testing_support::GameHarness game;
+    game.start(level.name);
+    if (!game.press(std::string(answer.operation))) continue;
+    double pressedAt = game.trace()[*game.find("press")]["t"];
+    if (shots.empty()) {
+      shots.push_back({slug + "_start", scene + " --at 1"});
+      shots.push_back({slug + "_panel", scene + " --at " + seconds(pressedAt)});
     }
-    all.push_back(std::move(level));
+    const auto& stages = level.type->routine(answer.routine)->stages;
+    double last = pressedAt;
+    for (std::size_t i = 0; i + 1 < stages.size(); ++i) last += stages[i].then.seconds;
+    double at = leavesTheScene(stages.back()) ? last - 0.1 : last + 1.0;
+    shots.push_back({slug + "_" + std::string(answer.operation),
+                     scene + " --press " + std::string(answer.operation) + "@" +
+                         seconds(pressedAt) + " --at " + seconds(at)});
   }
-  return all;
+  return shots;
 }
 
-class LevelScreenshots : public Screenshots, public ::testing::WithParamInterface<LevelShots> {};
+class LevelScreenshots : public Screenshots,
+                         public ::testing::WithParamInterface<testing_support::LevelScene> {};
 
 TEST_P(LevelScreenshots, ThePanelAndEachEndingAreDrawnInFull) {
+  // Worked out here rather than when the cases are listed: every test process lists them all.
+  auto moments = momentsOf(GetParam());
   std::vector<Shot> shots;
-  for (const auto& [name, args] : GetParam().shots) shots.push_back({name.c_str(), args.c_str()});
+  for (const auto& [name, args] : moments) shots.push_back({name.c_str(), args.c_str()});
   ASSERT_GE(shots.size(), 3u) << "no answer of the level could be pressed";
   // The start, the panel, then every ending against the panel.
   expectDrawnAndDifferent(shots, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshots, ::testing::ValuesIn(everyLevel()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenshots,
+                         ::testing::ValuesIn(testing_support::shippedLevelScenes()),
                          [](const auto& shown) {
-                           return testing_support::testNameOf(shown.param.scene);
+                           return testing_support::testNameOf(shown.param.name);
                          });
 
 TEST_F(Screenshots, ASpriteThatCannotBeDrawnFailsTheShot) {

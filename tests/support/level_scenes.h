@@ -2,6 +2,7 @@
 // The level scenes the game ships, for tests whose cases come from the build list and the
 // level scripts: a level added to the game is covered without editing them.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct LevelScene {
   std::string name;  // "Level 7"
   const game::levels::LevelType* type;
 };
+
+inline void PrintTo(const LevelScene& level, std::ostream* out) {
+  *out << level.name;
+}
 
 // In the order of the build list; scenes that are no level (menus, placeholders) left out.
 const std::vector<LevelScene>& shippedLevelScenes();

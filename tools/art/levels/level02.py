@@ -1,11 +1,11 @@
 """Level 2: out on the street at dusk, a cop and his road block stand between the player and
 the way out of town. The pavement runs 1150..1420 on the canvas; both stand on it, the
 player at x 300 and the cop at x 760, in front of the barrier."""
-from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, translate
 from levels.level_clips import Act, FACE, face, repeat
 from props import everyday, hand
+from props.cutout import WIDE, arm, flipped, icon
 from scenery import street
 
 GROUND_Y = 1150
@@ -72,20 +72,6 @@ def bang():
     return Sprite(140, 140).add(star, circle(70, 70, 20, fill="#ff8a2b"))
 
 
-def flipped(drawing):
-    """A hand prop turned over, for a left hand that aims it across the body."""
-    return g(drawing, transform="scale(1 -1)")
-
-
-def arm_sprite(skin_name, reach, **pose):
-    """An arm of the skin as its own sprite, in a pose or holding something."""
-    return skin(skin_name).limbs.arm_sprite(reach, **pose)
-
-
-def icon(drawing, width=220, height=160, at=(110, 80)):
-    return Sprite(width, height).add(g(drawing, transform=translate(*at)))
-
-
 def sprites():
     return {
         "level02/backdrop": backdrop(),
@@ -95,21 +81,20 @@ def sprites():
         "level02/bang": bang(),
         # The player's arms: the wad and the bottle along the arm, so raising it offers them;
         # bent arms for showing off his muscles.
-        "level02/player_arm_money": arm_sprite("player", 270, holding=hand.money(), hold_angle=90),
-        "level02/player_arm_bottle": arm_sprite("player", 290, holding=g(everyday.bottle(),
-                                                                   transform="scale(1.4)"),
-                                          hold_angle=90),
-        "level02/player_arm_flex_r": arm_sprite("player", 150, elbow=(92, 14), hand_at=(96, -66)),
-        "level02/player_arm_flex_l": arm_sprite("player", 150, elbow=(-92, 14), hand_at=(-96, -66)),
+        "level02/player_arm_money": arm("player", hand.money(), 90, reach=270),
+        "level02/player_arm_bottle": arm("player", g(everyday.bottle(), transform="scale(1.4)"),
+                                         90, reach=290),
+        "level02/player_arm_flex_r": arm("player", reach=150, elbow=(92, 14), hand_at=(96, -66)),
+        "level02/player_arm_flex_l": arm("player", reach=150, elbow=(-92, 14), hand_at=(-96, -66)),
         # The cop draws with his left hand, towards the player, so the gun is turned over.
-        "level02/cop_arm_pistol": arm_sprite("cop", 260, holding=flipped(hand.pistol()),
-                                       hold_angle=90),
-        "level02/cop_arm_money": arm_sprite("cop", 180, elbow=(40, 80), hand_at=(-30, 40),
-                                      holding=hand.money(), hold_angle=-20),
-        "level02/icon_cash": icon(everyday.money_burst()),
+        "level02/cop_arm_pistol": arm("cop", flipped(hand.pistol()), 90, reach=260),
+        "level02/cop_arm_money": arm("cop", hand.money(), -20, reach=180, elbow=(40, 80),
+                                     hand_at=(-30, 40)),
+        "level02/icon_cash": icon(everyday.money_burst(), **WIDE),
         "level02/icon_drink": icon(g(g(everyday.bottle(), transform=translate(-20, 10, rotate=-60)),
-                                     g(everyday.glass_of_drink(), transform=translate(60, 26)))),
-        "level02/icon_flex": icon(everyday.bicep_arm(), at=(116, 110)),
+                                     g(everyday.glass_of_drink(), transform=translate(60, 26))),
+                                   **WIDE),
+        "level02/icon_flex": icon(everyday.bicep_arm(), (116, 110), **WIDE),
     }
 
 
@@ -132,20 +117,11 @@ def talk_then(act, start, end, after, beat=0.2):
     return act
 
 
-def breathing(act, start, count, every=2.0, parts=("Head", "ArmL", "ArmR")):
-    breath = [[start, [1, 1]], [start + every / 2, [1.02, 0.985]]]
-    act.key("Body", "scale", [[0, [1, 1]], repeat(count, every, breath)])
-    for part in parts:
-        act.key(part, "position", [[0, [0, 0]], repeat(count, every, [[start, [0, 0]],
-                                                                    [start + every / 2, [0, 3]]])])
-    return act
-
-
 def player_wait():
     a = Act("Stopped by the cop: pleading at first, then shifting from foot to foot, "
             "glancing at the road block.")
     talk_then(a, 0, 1.6, "worried")
-    breathing(a, 0, LONG // 2)
+    a.breathe(0, LONG // 2)
     a.key("Head", "rotation", [[0, 0], [0.4, 5], [1.6, 3], repeat(LONG // 4, 4, [[2, 8], [3, 8],
                                                                                 [4, -4], [5, -4]])])
     a.key("ArmR", "rotation", [[0, 0], [0.3, -30], [0.8, -18], [1.2, -34], [1.6, 0]])
@@ -237,10 +213,11 @@ def cop_block():
     talk_then(a, 0, 2.0, "angry")
     faces = a.tracks[(FACE, "sprite")][0]
     faces += [repeat(LONG // 4, 4, [[3.2, face("blink")], [3.32, face("angry")]])]
-    breathing(a, 0, LONG // 2, parts=("Head", "ArmR"))
+    a.breathe(0, LONG // 2, parts=("Head", "ArmR"))
     a.key("ArmL", "rotation", [[0, 0], [0.3, 82], repeat(LONG // 2, 2, [[0.6, 78], [1.6, 84]])])
     a.key("ArmR", "rotation", [[0, 0], [0.3, -24]])
     a.key("Head", "rotation", [[0, 0], [0.4, -5], [1.0, 3], [1.6, -4], [2.0, 0]])
+    a.hidden("Bang")
     return a
 
 
@@ -264,6 +241,7 @@ def cop_cash():
     a.faces([(0, "surprised"), (0.5, "love"), (3.0, "laugh"), (3.4, "happy"), (3.8, "laugh"),
              (4.2, "love"), (4.6, "laugh"), (5.0, "happy"), (5.4, "laugh"), (6.2, "laugh"),
              (7.8, "happy")])
+    a.hidden("Bang")
     return a
 
 
@@ -278,6 +256,7 @@ def cop_drink():
     a.key("Body", "rotation", [[0, 0], [0.3, -3], [1.4, -2], [3.0, -4]])
     a.faces([(0, "angry")])
     talk_then(a, 1.4, 3.0, "angry")
+    a.hidden("Bang")
     return a
 
 
@@ -325,13 +304,13 @@ def blink():
     return a.key(".", "opacity", [[0, 1], [0.45, 1], [0.5, 0], [0.95, 0], [1.0, 1]], ease=None)
 
 
-def clips():
+def level_clips():
     return {
-        "player": {"wait": player_wait(), "cash": player_cash(), "drink": player_drink(),
-                   "flex": player_flex()},
-        "cop": {"block": cop_block(), "cash": cop_cash(), "drink": cop_drink(),
-                "shoot": cop_shoot()},
-        "notes": {"fly": notes_fly()},
-        "bubble": {"pop": pop_in()},
-        "lamp": {"blink": blink()},
+        "player": {"player_wait": player_wait(), "player_cash": player_cash(),
+                   "player_drink": player_drink(), "player_flex": player_flex()},
+        "cop": {"cop_block": cop_block(), "cop_cash": cop_cash(), "cop_drink": cop_drink(),
+                "cop_shoot": cop_shoot()},
+        "notes": {"notes_fly": notes_fly()},
+        "bubble": {"bubble_pop": pop_in()},
+        "lamp": {"lamp_blink": blink()},
     }

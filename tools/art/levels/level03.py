@@ -6,7 +6,7 @@ import math
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
-from levels.level02 import arm_sprite, breathing, flipped, icon
+from props.cutout import WIDE, arm, flipped, icon
 from levels.level_clips import Act, FACE, face, repeat
 from props import everyday, hand
 from scenery import floors, room, sky, walls
@@ -179,11 +179,6 @@ def icon_catapult():
 
 
 
-def held(reach, prop):
-    """The player's arm with `prop` along it, so that raising the arm aims it."""
-    return arm_sprite("player", reach, holding=prop, hold_angle=90)
-
-
 def sprites():
     return {
         "level03/backdrop": backdrop(),
@@ -198,13 +193,13 @@ def sprites():
         "level03/hearts": hearts(),
         "level03/siren": siren(),
         "level03/siren_beams": siren_beams(),
-        "level03/player_arm_wand": held(310, everyday.magic_wand()),
-        "level03/player_arm_pistol": held(250, hand.pistol()),
+        "level03/player_arm_wand": arm("player", everyday.magic_wand(), 90, reach=310),
+        "level03/player_arm_pistol": arm("player", hand.pistol(), 90, reach=250),
         "level03/icon_magic": icon(g(everyday.magic_wand(),
-                                     transform=translate(-40, 30, rotate=-35))),
-        "level03/icon_catapult": icon(icon_catapult(), height=180, at=(110, 100)),
+                                     transform=translate(-40, 30, rotate=-35)), **WIDE),
+        "level03/icon_catapult": icon(icon_catapult(), (110, 100), width=220, height=180),
         "level03/icon_shoot": icon(flipped(g(hand.pistol(), transform="scale(-1 -1)")),
-                                   at=(120, 90)),
+                                   (120, 90), **WIDE),
     }
 
 
@@ -215,6 +210,7 @@ PLAYER = skin("player")
 LONG = 40
 CATAPULT_AXLE = (240, 60)     # from the player's root
 BUCKET_REACH = 320
+SPARKLES = [f"Sparkle{i + 1}" for i in range(5)]   # the magic's, round the player
 
 
 def bucket(degrees, sitting=70):
@@ -233,7 +229,8 @@ def player_wait():
                                repeat(6, 0.25, [[2.25, -158], [2.375, -170]]), [3.8, -165],
                                [4.2, 0]])
     a.key("ArmL", "rotation", [[0, 0], [4.2, 0], [4.5, 30], [5.0, 26], [5.4, 0]])
-    breathing(a, 4.4, LONG // 2, parts=("ArmL",))
+    a.breathe(4.4, LONG // 2, parts=("ArmL",))
+    a.hidden("Bang", "Catapult", "Hit", *SPARKLES)
     return a.faces([(0, "neutral"), (0.4, "blink"), (0.55, "neutral"), (0.8, "blink"),
                     (0.95, "neutral"), (2.0, "worried"),
                     *[(t, f) for k in range(LONG // 4) for t, f in
@@ -262,6 +259,7 @@ def player_magic():
         a.key(name, "rotation", [[0, 0], [3.5, 360]], ease=None)
     a.faces([(0, "happy"), (0.5, "effort"), (2.0, "happy"), (2.6, "effort"), (3.5, "surprised"),
              (3.9, "love")])
+    a.hidden("Bang", "Catapult", "Hit")
     return a
 
 
@@ -283,6 +281,7 @@ def player_catapult():
                                repeat(4, 0.3, [[2.0, -30], [2.15, 10]])])
     a.key("ArmL", "rotation", [[0, 0], [0.55, 60], [0.8, 30], [1.5, 30], [1.7, 160]])
     a.key("ArmR", "rotation", [[0, 0], [0.55, -60], [0.8, -150], [1.5, -150], [1.7, -160]])
+    a.hidden("Bang", "Hit", *SPARKLES)
     return a.faces([(0, "surprised"), (0.2, "happy"), (0.8, "effort"), (1.0, "happy"),
                     (1.5, "laugh")])
 
@@ -304,6 +303,7 @@ def player_shoot():
     a.key(".", "position", [[0, [0, 0]], [3.5, [0, 0]], [3.62, [0, -50]], [3.8, [0, 0]]])
     a.key("Body", "rotation", [[0, 0], [4.4, 0], repeat(16, 0.15, [[4.4, -1.5], [4.475, 1.5]])],
           ease=None)
+    a.hidden("Catapult", *SPARKLES)
     return a.faces([(0, "angry"), (0.6, "surprised"), (1.2, "worried"), (3.5, "surprised"),
                     (4.0, "worried")])
 
@@ -374,14 +374,14 @@ def guard_arrive():
     return a
 
 
-def clips():
+def level_clips():
     return {
-        "player": {"wait": player_wait(), "magic": player_magic(),
-                   "catapault": player_catapult(), "shoot": player_shoot()},
-        "runner": {"chase": player_chase()},
-        "camera": {"sweep": camera_sweep(), "cctv": camera_search()},
-        "light": {"blink": light_blink()},
-        "girl": {"arrive": girl_arrive()},
-        "alarm": {"spin": siren_spin()},
-        "guard": {"arrive": guard_arrive()},
+        "player": {"player_wait": player_wait(), "player_magic": player_magic(),
+                   "player_catapault": player_catapult(), "player_shoot": player_shoot()},
+        "runner": {"runner_chase": player_chase()},
+        "camera": {"camera_sweep": camera_sweep(), "camera_cctv": camera_search()},
+        "light": {"light_blink": light_blink()},
+        "girl": {"girl_arrive": girl_arrive()},
+        "alarm": {"alarm_spin": siren_spin()},
+        "guard": {"guard_arrive": guard_arrive()},
     }

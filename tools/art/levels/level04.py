@@ -7,7 +7,7 @@ import math
 
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
-from levels.level02 import arm_sprite, icon
+from props.cutout import WIDE, arm, icon
 from characters.clips import celebrate
 from levels.level_clips import Act, repeat
 from props import everyday
@@ -202,11 +202,6 @@ def thought():
 
 
 
-def held(reach, prop):
-    """The player's arm with `prop` along it, so that raising the arm aims it."""
-    return arm_sprite("player", reach, holding=prop, hold_angle=90)
-
-
 def sprites():
     return {
         "level04/backdrop": backdrop(),
@@ -221,14 +216,14 @@ def sprites():
         "level04/drop": drop(),
         "level04/spray": spray(),
         "level04/thought": thought(),
-        "level04/player_arm_remote": held(200, everyday.remote()),
-        "level04/player_arm_remote_blue": held(200, everyday.remote("blue")),
-        "level04/player_arm_remote_red": held(200, everyday.remote("red")),
-        "level04/player_arm_lighter": held(220, g(everyday.lighter(), g(everyday.flame(0.5),
-                                                  transform=translate(66, 0, rotate=90)))),
-        "level04/icon_blue": icon(g(cold_button(), transform="scale(1.3)")),
-        "level04/icon_fire": icon(g(everyday.flame(1.1), transform="translate(0 62)")),
-        "level04/icon_red": icon(g(warm_button(), transform="scale(1.3)")),
+        "level04/player_arm_remote": arm("player", everyday.remote(), 90, reach=200),
+        "level04/player_arm_remote_blue": arm("player", everyday.remote("blue"), 90, reach=200),
+        "level04/player_arm_remote_red": arm("player", everyday.remote("red"), 90, reach=200),
+        "level04/player_arm_lighter": arm("player", g(everyday.lighter(), g(
+            everyday.flame(0.5), transform=translate(66, 0, rotate=90))), 90, reach=220),
+        "level04/icon_blue": icon(g(cold_button(), transform="scale(1.3)"), **WIDE),
+        "level04/icon_fire": icon(g(everyday.flame(1.1), transform="translate(0 62)"), **WIDE),
+        "level04/icon_red": icon(g(warm_button(), transform="scale(1.3)"), **WIDE),
     }
 
 
@@ -298,6 +293,7 @@ def player_wait():
     a.key("Head", "rotation", [[0, 0], [3.9, 0], repeat(5, 0.2, [[4.0, -8], [4.1, 8]]), [5.0, 0]])
     a.key("Head", "position", [[0, [0, 0]], [0.3, [0, 10]]])
     a.shown("Head/Snow", [(0, True)])
+    a.hidden("BinFire", "IceBlock", "Signal", "Smoke", "WarmAir")
     return a.faces([(0, "worried"), (4.0, "effort"), (5.0, "worried"),
                     *[(t, f) for k in range(LONG // 3) for t, f in
                       ((6 + 3 * k, "blink"), (6.12 + 3 * k, "worried"))]])
@@ -328,6 +324,7 @@ def player_blue():
     shivering(a, 1.0, 2.0, depth=2)
     a.shown("IceBlock", [(0, False), (2.0, True)])
     a.key("IceBlock", "scale", [[2.0, [0.6, 0.6]], [2.15, [1.06, 1.06]], [2.3, [1, 1]]])
+    a.hidden("BinFire", "Smoke", "WarmAir")
     return a.faces([(0, "worried"), (0.6, "happy"), (1.3, "surprised"), (1.6, "worried"),
                     (2.0, "surprised")])
 
@@ -347,6 +344,7 @@ def player_red():
     a.more("Head", "rotation", [[2.2, 0]])
     a.faces([(0, "worried"), (0.6, "happy"), (1.5, "blink"), (1.62, "happy"), (2.5, "laugh")])
     a.then(3.0, celebrate(), rest={("Head/Snow", "scale"): [1, 0.2]})
+    a.hidden("BinFire", "IceBlock", "Smoke")
     return a
 
 
@@ -376,6 +374,7 @@ def player_fire():
           ease=None)
     a.key("LegR", "rotation", [[0, 0], [3.0, 0], repeat(40, 0.1, [[3.0, 6], [3.05, 0]])],
           ease=None)
+    a.hidden("IceBlock", "Signal", "WarmAir")
     return a.faces([(0, "worried"), (0.5, "happy"), (1.2, "laugh"), (2.2, "surprised"),
                     (2.8, "worried"), (3.6, "ko"), (3.9, "worried")])
 
@@ -395,9 +394,9 @@ def rain_fall():
     return a
 
 
-def clips():
+def level_clips():
     return {
-        "player": {"wait": player_wait(), "blue": player_blue(), "fire": player_fire(),
-                   "red": player_red()},
-        "rain": {"fall": rain_fall()},
+        "player": {"player_wait": player_wait(), "player_blue": player_blue(),
+                   "player_fire": player_fire(), "player_red": player_red()},
+        "rain": {"rain_fall": rain_fall()},
     }

@@ -1,10 +1,10 @@
 """Level 8: the kitchen. A cop has the player cornered by the counter; the kitchen's own stores
 (a sack of flour, a string of chilis, the pans on their rail) are the answers. The player
 stands left of the middle, the cop right; the floor meets the wall at FLOOR_Y."""
-from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, translate
 from props import effects, hand
+from props.cutout import arm, cloud, flipped, icon, prop
 from scenery import floors, room, walls
 
 FLOOR_Y = 1180
@@ -113,12 +113,6 @@ def backdrop():
     return s
 
 
-def cloud(width, height, colour, shade, seed, lumps):
-    s = Sprite(width + 20, height + 20)
-    return s.add(g(effects.puff_cloud(width, height, colour, shade, seed=seed, lumps=lumps),
-                   transform=translate((width + 20) / 2, (height + 20) / 2)))
-
-
 def flour_cloud():
     """The burst sack: a great cloud of flour, and its specks flying."""
     s = cloud(720, 620, FLOUR_CLOUD, FLOUR_CLOUD_SHADE, seed=8, lumps=11)
@@ -139,29 +133,8 @@ def chili_cloud():
                    transform=translate(190, 190)))
 
 
-def prop(drawing, width, height, at, angle=0, scale=1.0):
-    return Sprite(width, height).add(g(drawing, transform=translate(*at, rotate=angle,
-                                                                     scale=scale)))
-
-
 def flash():
     return prop(effects.muzzle_flash(), 180, 120, (40, 60))
-
-
-def icon(drawing, at, angle=0, scale=1.0):
-    """An answer's icon: the prop on its own, 200 x 200."""
-    return prop(drawing, 200, 200, at, angle, scale)
-
-
-def arm(skin_name, drawing, angle=0, reach=230):
-    """A straight arm of the skin with `drawing` in its hand."""
-    return skin(skin_name).limbs.arm_sprite(reach, holding=drawing, hold_angle=angle)
-
-
-def pistol_in_left_hand():
-    """The pistol for an arm raised to the viewer's left: the arm turned +90 aims it there the
-    right way up."""
-    return g(hand.pistol(), transform="scale(1 -1)")
 
 
 def sprites():
@@ -176,7 +149,7 @@ def sprites():
         "level08/arm_flour": arm("player", hand.flour_bag()),
         "level08/arm_chili": arm("player", hand.chili(), angle=70),
         "level08/arm_pan": arm("player", hand.frying_pan(), angle=90, reach=360),
-        "level08/cop_arm_pistol": arm("cop", pistol_in_left_hand(), angle=90),
+        "level08/cop_arm_pistol": arm("cop", flipped(hand.pistol()), angle=90),
         "level08/icon_chili": icon(hand.chili(), (40, 120), angle=-25, scale=1.0),
         "level08/icon_pan": icon(hand.frying_pan(), (20, 150), angle=-35, scale=0.62),
         "level08/icon_flour": icon(hand.flour_bag(), (100, 40), scale=1.1),

@@ -4,8 +4,8 @@ player; the pavement meets the houses at GROUND_Y."""
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, translate
-from levels.level08 import arm, cloud, icon, pistol_in_left_hand, prop
 from props import effects, hand, marks
+from props.cutout import arm, cloud, flipped, icon, prop
 from scenery import street
 
 GROUND_Y = 1180
@@ -98,7 +98,7 @@ def sprites():
         "level09/arm_paper": player_arm(hand.paper_ball(), angle=0, reach=180),
         "level09/cop_arm_coin": arm("cop", hand.coin(), angle=0, reach=180),
         "level09/cop_arm_hammer": arm("cop", hand.hammer(), angle=90, reach=330),
-        "level09/cop_arm_pistol": arm("cop", pistol_in_left_hand(), angle=90),
+        "level09/cop_arm_pistol": arm("cop", flipped(hand.pistol()), angle=90),
         "level09/icon_old": icon(g(*skin("player").head_and_face("happy"), *beard().body),
                                  (0, 0), scale=0.9),
         "level09/icon_hammer": icon(hand.hammer(), (30, 150), angle=-45, scale=0.85),

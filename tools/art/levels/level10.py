@@ -6,8 +6,8 @@ import math
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, translate
-from levels.level08 import arm, icon, prop
 from props import hand
+from props.cutout import arm, icon, prop
 from scenery import room
 
 FLOOR_Y = 1180

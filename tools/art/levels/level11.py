@@ -4,8 +4,7 @@ them over a trapdoor he cannot see, a cage waiting in the ceiling and a cop watc
 a monitor. The back wall meets the floor at y 1150; the player's soles are at about 1250."""
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, vertical, translate
-from characters import clips
-from levels.clip_groups import alternate
+from levels.level_clips import Act, FACE, alternate, repeat
 from scenery import floors, sky, walls
 
 FLOOR_Y = 1150
@@ -271,7 +270,7 @@ def sprites():
     return out
 
 
-# -- clips (tools/art/levels/level_clips.py writes them to assets/animations/level11.json) --
+# -- clips (build_sprites.py writes them to assets/animations/level11.json) --
 
 PRESS = {"blue": 120, "green": 90, "red": 60}   # the left arm's turn that reaches each button
 
@@ -288,7 +287,7 @@ def _press(c, colour):
 
 
 def player_blue():
-    c = clips.Clip("Presses the blue button; the door slides open; runs into the doorway and "
+    c = Act("Presses the blue button; the door slides open; runs into the doorway and "
                    "cheers there.")
     arm, reach, look, lean = _press(c, "blue")
     run0, run1, hops = 2.9, 3.8, 12
@@ -307,7 +306,7 @@ def player_blue():
     # little smaller there, farther away.
     c.key(".", "position", [[0, [0, 0]], [2.2, [0, 0]], [2.4, [0, -40]], [2.6, [0, 0]],
                             [run0, [0, 0]], [run1, [380, -70]],
-                            clips.repeat(hops, 0.6, [[run1 + 0.5, [380, -70]],
+                            repeat(hops, 0.6, [[run1 + 0.5, [380, -70]],
                                                      [run1 + 0.75, [380, -120]]]),
                             [run1 + 0.5 + hops * 0.6, [380, -70]]], ease=None)
     c.key(".", "scale", [[0, [1, 1]], [run0, [1, 1]], [run1, [0.84, 0.84]]])
@@ -317,7 +316,7 @@ def player_blue():
 
 
 def player_green():
-    c = clips.Clip("Presses the green button; the floor shudders; the trapdoor drops him into "
+    c = Act("Presses the green button; the floor shudders; the trapdoor drops him into "
                    "the dark.")
     arm, reach, look, lean = _press(c, "green")
     drop = 2.0
@@ -337,7 +336,7 @@ def player_green():
 
 
 def player_red():
-    c = clips.Clip("Presses the red button; looks up at a rattle; the cage comes down over "
+    c = Act("Presses the red button; looks up at a rattle; the cage comes down over "
                    "him and he shakes its bars.")
     arm, reach, look, lean = _press(c, "red")
     land, grab = 2.3, 2.9
@@ -357,7 +356,7 @@ def player_red():
 
 
 def door():
-    c = clips.Clip("The exit unlocks, its lamp turns green and its halves slide apart.")
+    c = Act("The exit unlocks, its lamp turns green and its halves slide apart.")
     c.key("Left", "position", [[0, [0, 0]], [0.15, [6, 0]], [0.3, [0, 0]], [1.4, [-150, 0]]])
     c.key("Right", "position", [[0, [0, 0]], [0.15, [-6, 0]], [0.3, [0, 0]], [1.4, [150, 0]]])
     c.key("Lamp", "sprite", [[0, "level11/lamp_red"], [0.1, "level11/lamp_green"]], ease=None)
@@ -365,7 +364,7 @@ def door():
 
 
 def cage_drop():
-    c = clips.Clip("Plays when the cage is shown: it falls from the ceiling, bounces once and "
+    c = Act("Plays when the cage is shown: it falls from the ceiling, bounces once and "
                    "raises a puff of dust.")
     c.key(".", "position", [[0, [0, -820]], [0.3, [0, 0]], [0.38, [0, -22]], [0.46, [0, 0]]],
           ease="in")
@@ -376,12 +375,12 @@ def cage_drop():
 
 
 def cop_watch():
-    c = clips.Clip("The cop on the monitor: watching, chuckling, talking at the screen.",
+    c = Act("The cop on the monitor: watching, chuckling, talking at the screen.",
                    loop=True)
     c.key("Head", "rotation", [[0, 0], [1, -6], [2, 0], [3, 5], [4, 0]])
-    c.key("Head", "position", [[0, [0, 0]], clips.repeat(8, 0.5, [[0, [0, 0]], [0.25, [0, -4]]]),
+    c.key("Head", "position", [[0, [0, 0]], repeat(8, 0.5, [[0, [0, 0]], [0.25, [0, -4]]]),
                                [4, [0, 0]]])
-    c.key(clips.FACE, "sprite", [[0, "./face_happy"], [1.2, "./face_laugh"], [2.2, "./face_talk"],
+    c.key(FACE, "sprite", [[0, "./face_happy"], [1.2, "./face_laugh"], [2.2, "./face_talk"],
                                  [2.4, "./face_happy"], [2.6, "./face_talk"], [2.8, "./face_laugh"],
                                  [3.6, "./face_happy"]], ease=None)
     return c

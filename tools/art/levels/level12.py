@@ -5,7 +5,7 @@ from characters import clips
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, vertical, translate
-from levels.clip_groups import alternate, delayed
+from levels.level_clips import Act, alternate, delayed, repeat
 from props import effects, hand
 from scenery import jungle, sky
 
@@ -156,7 +156,7 @@ def sprites():
     }
 
 
-# -- clips (tools/art/levels/level_clips.py writes them to assets/animations/level12.json) --
+# -- clips (build_sprites.py writes them to assets/animations/level12.json) --
 
 def _steps(c, start, count, every=0.3, swing=22):
     """Legs stepping `count` times from `start`."""
@@ -179,7 +179,7 @@ def player_dead():
 
 
 def player_statue():
-    c = clips.Clip("Strikes a statue's pose and holds it, barely breathing, while the cop looks "
+    c = Act("Strikes a statue's pose and holds it, barely breathing, while the cop looks "
                    "him over; the torch in his face makes him sneeze, and he gives himself up.")
     sneeze = 8.2
     c.key("ArmL", "rotation", [[0, 0], [0.35, 165], [sneeze, 165], [sneeze + 0.15, 120],
@@ -200,7 +200,7 @@ def player_statue():
 
 
 def player_fight():
-    c = clips.Clip("Charges at the cop swinging his fists and vanishes into the scuffle; comes "
+    c = Act("Charges at the cop swinging his fists and vanishes into the scuffle; comes "
                    "out of it flat on his back, seeing stars.")
     cloud, out = 1.2, 4.2
     c.key("ArmL", "rotation", [[0, 0], [0.2, 120], alternate(0.2, 5, 0.2, 150, 90), [cloud, 60],
@@ -214,13 +214,13 @@ def player_fight():
     c.key(".", "opacity", [[0, 1], [cloud, 1], [cloud + 0.1, 0], [out, 0], [out + 0.01, 1]],
           ease=None)
     c.key("Head/Stars", "active", [[0, False], [out, True]], ease=None)
-    c.key("Head/Stars", "rotation", [[0, 0], [out, 0], clips.repeat(10, 1, [[out + 1, 360]])],
+    c.key("Head/Stars", "rotation", [[0, 0], [out, 0], repeat(10, 1, [[out + 1, 360]])],
           ease=None)
     return c.faces([(0, "angry"), (out, "ko")])
 
 
 def cop_shout():
-    c = clips.Clip("Torch in hand, shaking his fist and shouting at the player to stop.",
+    c = Act("Torch in hand, shaking his fist and shouting at the player to stop.",
                    loop=True)
     c.key("ArmR", "rotation", [[0, 0], [0.3, -150], alternate(0.3, 6, 0.2, -135, -160),
                                [1.5, -150], [1.9, 0], [3.2, 0]])
@@ -233,7 +233,7 @@ def cop_shout():
 
 
 def cop_look():
-    c = clips.Clip("Switches the torch on the fallen player, steps up, leans over him, and flees "
+    c = Act("Switches the torch on the fallen player, steps up, leans over him, and flees "
                    "in a panic at what he has done.")
     flee = 3.4
     c.key("ArmL", "rotation", [[0, 0], [0.4, 24], [2.6, 18], [flee, 18],
@@ -251,7 +251,7 @@ def cop_look():
 
 
 def cop_statue():
-    c = clips.Clip("Runs up to the odd new statue, looks it up and down by torchlight, holds the "
+    c = Act("Runs up to the odd new statue, looks it up and down by torchlight, holds the "
                    "torch to its face; at the sneeze he grabs it and shouts.")
     sneeze = 8.2
     c.key(".", "position", [[0, [0, 0]], [0.1, [0, 0]], [0.9, [-260, 0]], [1.05, [-250, 0]],
@@ -274,7 +274,7 @@ def cop_statue():
 
 
 def cop_fight():
-    c = clips.Clip("Wades into the scuffle; stands over the player afterwards, dusting off his "
+    c = Act("Wades into the scuffle; stands over the player afterwards, dusting off his "
                    "hands, pleased with himself.")
     out = 3.0
     c.key(".", "opacity", [[0, 1], [0.1, 0], [out, 0], [out + 0.01, 1]], ease=None)
@@ -289,14 +289,14 @@ def cop_fight():
 
 
 def camera_dead():
-    c = clips.Clip("Closes in on the player lying on the path.")
+    c = Act("Closes in on the player lying on the path.")
     c.key(".", "position", [[0, [0, 0]], [1.6, [30, 160]]])
     c.key(".", "scale", [[0, [1, 1]], [1.6, [1.55, 1.55]]])
     return c
 
 
 def cloud_scuffle():
-    c = clips.Clip("The fight cloud churning.", loop=True)
+    c = Act("The fight cloud churning.", loop=True)
     c.key(".", "scale", [[0, [1, 1]], [0.15, [1.06, 0.95]], [0.3, [0.96, 1.05]], [0.45, [1, 1]]])
     c.key(".", "rotation", [[0, 0], [0.15, 3], [0.3, -3], [0.45, 0]])
     c.key(".", "position", [[0, [0, 0]], [0.1, [8, -6]], [0.2, [-6, 4]], [0.3, [6, 6]],

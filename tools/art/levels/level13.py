@@ -6,7 +6,7 @@ from characters import clips
 from characters.skins import skin
 from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
-from levels.clip_groups import alternate, delayed
+from levels.level_clips import Act, alternate, delayed, repeat
 from props import effects, hand
 from scenery import floors, walls
 
@@ -201,7 +201,7 @@ def sprites():
     }
 
 
-# -- clips (tools/art/levels/level_clips.py writes them to assets/animations/level13.json) --
+# -- clips (build_sprites.py writes them to assets/animations/level13.json) --
 
 def _walk(c, start, count, every=0.3, swing=24):
     for leg, sign in (("LegL", 1), ("LegR", -1)):
@@ -219,7 +219,7 @@ def _hidden(c, name, *shown):
 
 
 def player_fire():
-    c = clips.Clip("Flicks a lighter at the doctor, who bolts; sets the bin alight; the alarm "
+    c = Act("Flicks a lighter at the doctor, who bolts; sets the bin alight; the alarm "
                    "rings and the sprinkler soaks him; the door springs open and he waves "
                    "goodbye from it.")
     run0, run1, gone = 8.5, 9.6, 16.5
@@ -234,7 +234,7 @@ def player_fire():
                                [run1, 0]])
     c.key(".", "position", [[0, [0, 0]], [1.5, [0, 0]], [2.2, [20, 30]], [3.5, [20, 30]],
                             [3.7, [-40, 0]], [run0, [-40, 0]], [run1, [575, -70]],
-                            clips.repeat(10, 0.6, [[run1 + 0.5, [575, -70]],
+                            repeat(10, 0.6, [[run1 + 0.5, [575, -70]],
                                                    [run1 + 0.7, [575, -100]]]),
                             [gone, [575, -70]]], ease=None)
     c.key(".", "scale", [[0, [1, 1]], [run0, [1, 1]], [run1, [0.86, 0.86]]])
@@ -268,7 +268,7 @@ def player_inject():
     _hidden(c, "Head/Stars")
     _hidden(c, "Head/Zzz", (4.2, 30))
     # Lying on his side the head is turned a quarter: the marks are set back upright over it.
-    c.key("Head/Zzz", "position", [[0, [-260, 90]], clips.repeat(12, 1.6, [[4.2, [-260, 90]],
+    c.key("Head/Zzz", "position", [[0, [-260, 90]], repeat(12, 1.6, [[4.2, [-260, 90]],
                                                                          [5.0, [-276, 80]]])])
     c.key("Head/Zzz", "rotation", [[0, -90]], ease=None)
     return c.faces([(0, "neutral"), (0.8, "worried"), (1.2, "surprised"), (1.6, "love"),
@@ -276,7 +276,7 @@ def player_inject():
 
 
 def player_fight():
-    c = clips.Clip("Shadow-boxes, fists up, and closes in on the doctor; out of the scuffle he "
+    c = Act("Shadow-boxes, fists up, and closes in on the doctor; out of the scuffle he "
                    "comes flat on the floor, seeing stars.")
     cloud, out = 3.5, 7.0
     jab = alternate(0.3, 8, 0.4, 110, 150)
@@ -291,25 +291,25 @@ def player_fight():
           ease=None)
     _walk(c, 1.5, 6, 0.33)
     _hidden(c, "Head/Stars", (out, 30))
-    c.key("Head/Stars", "rotation", [[0, 0], [out, 0], clips.repeat(12, 1, [[out + 1, 360]])],
+    c.key("Head/Stars", "rotation", [[0, 0], [out, 0], repeat(12, 1, [[out + 1, 360]])],
           ease=None)
     _hidden(c, "Head/Zzz")
     return c.faces([(0, "angry"), (1.2, "effort"), (1.6, "angry"), (out, "ko")])
 
 
 def doctor_menace():
-    c = clips.Clip("The doctor comes at the player with the syringe held out, cackling, giving "
+    c = Act("The doctor comes at the player with the syringe held out, cackling, giving "
                    "it a flick now and then.", loop=True)
     c.key("ArmL", "rotation", [[0, 70], [0.8, 78], [1.6, 70], [1.8, 62], [1.9, 72], [3.2, 70]])
     c.key("ArmR", "rotation", [[0, 0], [1.6, 0], [1.8, 30], [1.9, 20], [2.2, 0], [3.2, 0]])
     c.key("Head", "rotation", [[0, 0], [0.8, -6], [1.6, 0], [2.4, 4], [3.2, 0]])
-    c.key("Body", "scale", [clips.repeat(4, 0.8, [[0, [1, 1]], [0.4, [1.02, 0.98]]]),
+    c.key("Body", "scale", [repeat(4, 0.8, [[0, [1, 1]], [0.4, [1.02, 0.98]]]),
                             [3.2, [1, 1]]])
     return c.faces([(0, "laugh"), (1.6, "happy"), (2.4, "laugh")])
 
 
 def doctor_run():
-    c = clips.Clip("Sees the flame, jumps, and runs for it out of the room to the right.")
+    c = Act("Sees the flame, jumps, and runs for it out of the room to the right.")
     go, gone = 0.9, 2.3
     c.key(".", "position", [[0, [0, 0]], [0.6, [0, 0]], [0.75, [0, -30]], [go, [0, 0]],
                             [gone, [1300, 0]]], ease=None)
@@ -323,7 +323,7 @@ def doctor_run():
 
 
 def doctor_inject():
-    c = clips.Clip("Jabs the needle home, then stands back laughing at his patient.")
+    c = Act("Jabs the needle home, then stands back laughing at his patient.")
     jab = 1.2
     c.key("ArmL", "rotation", [[0, 70], [0.6, 90], [jab + 0.8, 90], [jab + 1.4, 6]])
     c.key("ArmL", "position", [[0, [0, 0]], [0.8, [0, 0]], [jab, [-34, 0]], [jab + 0.6, [-34, 0]],
@@ -337,7 +337,7 @@ def doctor_inject():
 
 
 def doctor_fight():
-    c = clips.Clip("Laughs at the player's boxing, holding his sides; wins the scuffle and "
+    c = Act("Laughs at the player's boxing, holding his sides; wins the scuffle and "
                    "raises the syringe in triumph.")
     cloud, out = 3.5, 7.0
     c.key("ArmL", "rotation", [[0, 70], [0.3, -30], [cloud, -30], [out, 150],
@@ -352,14 +352,14 @@ def doctor_fight():
 
 
 def camera(comment, keys):
-    c = clips.Clip(comment)
+    c = Act(comment)
     c.key(".", "position", [[t, [x, y]] for t, x, y, _z in keys])
     c.key(".", "scale", [[t, [z, z]] for t, _x, _y, z in keys])
     return c
 
 
 def alarm_ring():
-    c = clips.Clip("The alarm bell flashing.", loop=True)
+    c = Act("The alarm bell flashing.", loop=True)
     c.key("Bell", "active", [[0, True], [0.3, False], [0.6, True]], ease=None)
     c.key("Bell", "rotation", [[0, -6], [0.15, 6], [0.3, -6], [0.45, 6], [0.6, -6]], ease=None)
     return c
@@ -367,13 +367,13 @@ def alarm_ring():
 
 def shown_after(comment, target, seconds):
     """Shows `target` (a child: an animator's own object does not run while hidden)."""
-    c = clips.Clip(comment)
+    c = Act(comment)
     c.key(target, "active", [[0, False], [seconds, True]], ease=None)
     return c
 
 
 def fire_flicker():
-    c = clips.Clip("Flames licking.", loop=True)
+    c = Act("Flames licking.", loop=True)
     c.key(".", "scale", [[0, [1, 1]], [0.2, [1.08, 0.92]], [0.4, [0.94, 1.08]], [0.6, [1, 1]]])
     c.key(".", "rotation", [[0, 0], [0.3, 3], [0.6, 0]])
     return c

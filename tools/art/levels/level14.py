@@ -10,7 +10,7 @@ from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
 from props import hand
 from scenery import sky, walls
-from shared.props import prop_sprite
+from props.cutout import prop
 
 HORIZON = 430                       # where the fields beyond the wall meet the sky
 WALL_TOP = 610
@@ -341,7 +341,7 @@ def zzz():
 # -- the answers' icons ---------------------------------------------------------------------
 
 def icon_balloons():
-    return prop_sprite(g(hand.balloons(), transform="rotate(-90) scale(0.52)"), 180, 230,
+    return prop(g(hand.balloons(), transform="rotate(-90) scale(0.52)"), 180, 230,
                        (84, 226))
 
 
@@ -356,7 +356,7 @@ def sprites():
         "level14/far_mound": far_mound(),
         "level14/far_player": far_player(),
         "level14/space": space(),
-        "level14/dirt": prop_sprite(hand.dirt_clod(18), 44, 44, (22, 22)),
+        "level14/dirt": prop(hand.dirt_clod(18), 44, 44, (22, 22)),
         "level14/zzz": zzz(),
         "level14/arm_balloons": arm_balloons(),
         "level14/arm_balloons_popped": arm_balloons(popped=True),
@@ -367,8 +367,8 @@ def sprites():
         "level14/cop_arm_pistol_flash": arm_pistol(flash=True),
         "level14/body_dart": body_dart(),
         "level14/icon_balloons": icon_balloons(),
-        "level14/icon_card": prop_sprite(g(hand.key_card(), transform="scale(1.5)"), 200, 130,
+        "level14/icon_card": prop(g(hand.key_card(), transform="scale(1.5)"), 200, 130,
                                          (32, 65)),
-        "level14/icon_shovel": prop_sprite(g(hand.shovel(), transform="rotate(-35) scale(0.7)"),
+        "level14/icon_shovel": prop(g(hand.shovel(), transform="rotate(-35) scale(0.7)"),
                                            260, 200, (110, 120)),
     }

@@ -9,7 +9,7 @@ from draw.palette import *  # noqa: F401,F403
 from draw.svg import Sprite, g, path, rect, circle, ellipse, polygon, translate
 from props import hand
 from scenery import floors, jungle, sky, walls
-from shared.props import prop_sprite
+from props.cutout import prop
 
 FLOOR_Y = 1290                      # where the wall meets the floor: the player's soles
 CEILING_Y = 420                     # the underside of the ceiling slabs
@@ -141,7 +141,7 @@ def dust():
 def prop_stick():
     """The stick wedged upright under the stone, from the floor to its underside."""
     length = FLOOR_Y - (STONE_AT[1] + STONE_R) + 60
-    return prop_sprite(g(hand.stick(length - 60), transform="rotate(-86)"), 120, length + 40,
+    return prop(g(hand.stick(length - 60), transform="rotate(-86)"), 120, length + 40,
                        (50, length + 10))
 
 
@@ -183,13 +183,13 @@ def sprites():
         "level15/pebble": pebble(),
         "level15/dust": dust(),
         "level15/prop_stick": prop_stick(),
-        "level15/branch": prop_sprite(g(hand.stick(240), transform="rotate(-76)"), 120, 320,
+        "level15/branch": prop(g(hand.stick(240), transform="rotate(-76)"), 120, 320,
                                       (40, 290)),
         "level15/arm_hat": arm_hat(),
         "level15/arm_stick": arm_stick(),
         **{f"level15/face_hat_{e}": face_hat(e) for e in ("happy", "laugh", "surprised", "ko")},
-        "level15/icon_stick": prop_sprite(g(hand.stick(220), transform="rotate(-30) scale(0.8)"),
+        "level15/icon_stick": prop(g(hand.stick(220), transform="rotate(-30) scale(0.8)"),
                                           220, 140, (40, 110)),
-        "level15/icon_hat": prop_sprite(hand.hard_hat(0, 0, 150), 170, 110, (85, 86)),
-        "level15/icon_run": prop_sprite(running_shoe(), 260, 110, (136, 50)),
+        "level15/icon_hat": prop(hand.hard_hat(0, 0, 150), 170, 110, (85, 86)),
+        "level15/icon_run": prop(running_shoe(), 260, 110, (136, 50)),
     }

@@ -1,32 +1,24 @@
-#!/usr/bin/env python3
-"""A level's own clips: what its characters and props do in each answer, written as a clip
-library assets/animations/levelNN.json that the level's scene names ("level02/player_cash").
+"""A level's own clips: what its characters and props do in each answer, written by
+build_sprites.py as a clip library assets/animations/levelNN.json that the level's scene names
+("level02/player_cash").
 
-A level module that has a `clips()` function returns {animator: {clip name: Act}}; every
-clip of one animator keys every channel any of them uses (what one leaves alone it holds at
-rest), so switching clips never leaves an arm raised or a prop showing. Run
-
-    python3 tools/art/levels/level_clips.py
-
-after changing a level's clips (build_sprites.py draws the pictures; this writes the moves).
-Rerunning writes the same files."""
+A level module that has a `level_clips()` function returns {group: {clip name: Act}}; the
+clips keep their names in the library. The clips of one group play on one kind of animator and
+key every channel any of them uses (what one leaves alone it holds at rest), so switching
+between them never leaves an arm raised or a prop showing. A group whose name starts with
+"humanoid" plays where the shared humanoid clips play too, so it also keys every channel of
+those. Nothing is guessed: a clip of a group that shows or hides an object says whether it
+shows, and a sprite channel is held at rest only on a rig part whose rest is known."""
 import importlib
 import os
 import pkgutil
-import sys
+
+from characters import clips as humanoid
+from characters.clips import Clip, FACE, REST, repeat, face  # noqa: F401
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.dirname(HERE)
-if ART not in sys.path:
-    sys.path.insert(0, ART)
-
-import jsonfile  # noqa: E402
-from characters.clips import (Clip, FACE, REST as RIG_REST, repeat, face,  # noqa: E402,F401
-                              _rounded)
-
-ANIMATIONS = os.path.normpath(os.path.join(ART, "..", "..", "assets", "animations"))
 RIG_PARTS = [".", "Body", "Head", FACE, "ArmL", "ArmR", "LegL", "LegR"]
-REST = {"position": [0, 0], "rotation": 0, "scale": [1, 1], "opacity": 1, "active": False}
+# What a part shows at rest, for sprite channels a clip leaves alone.
 REST_SPRITES = {FACE: "./face_neutral", "ArmL": "./arm", "ArmR": "./arm"}
 
 
@@ -40,6 +32,16 @@ def shifted(keys, by):
     return out
 
 
+def rest_of(channel):
+    """The value a channel holds when nothing keys it, where one is known."""
+    target, prop = channel
+    if prop == "sprite":
+        return REST_SPRITES.get(target)
+    if prop == "active":
+        return None
+    return REST[prop]
+
+
 class Act(Clip):
     """A clip of the story. Beyond a Clip's keys: props shown and hidden, sprites swapped, and
     other clips played from a moment on."""
@@ -47,6 +49,12 @@ class Act(Clip):
     def shown(self, target, keys):
         """`target` shown (True) or hidden (False) at each key's time."""
         return self.key(target, "active", [[t, bool(v)] for t, v in keys], ease=None)
+
+    def hidden(self, *targets):
+        """`targets` hidden all through: props of the group that this clip does not use."""
+        for target in targets:
+            self.shown(target, [(0, False)])
+        return self
 
     def sprites(self, target, keys):
         return self.key(target, "sprite", [[t, sprite] for t, sprite in keys], ease=None)
@@ -61,8 +69,11 @@ class Act(Clip):
                                    if isinstance(key, dict) or key[0] > start]
                 self.tracks[channel] = (merged, own[1] if ease is None else ease)
             else:
-                first = (rest or {}).get(channel, rest_of(channel))
-                lead = [[0, first], [start, first]] if start > 0 else []
+                lead = []
+                if start > 0:
+                    first = (rest or {}).get(channel)
+                    first = _known_rest(channel) if first is None else first
+                    lead = [[0, first], [start, first]]
                 self.tracks[channel] = (lead + shifted(keys, start), ease)
         return self
 
@@ -70,7 +81,7 @@ class Act(Clip):
         """Keys after the ones the channel already has (all of them later than those)."""
         own = self.tracks.get((target, prop))
         if own is None:
-            return self.key(target, prop, [[0, rest_of((target, prop))]] + keys, ease)
+            return self.key(target, prop, [[0, _known_rest((target, prop))]] + keys, ease)
         self.tracks[(target, prop)] = (own[0] + keys, own[1])
         return self
 
@@ -91,6 +102,17 @@ class Act(Clip):
                                          [stop, [0, 0]]])
         return self
 
+    def breathe(self, start, count, every=2.0, parts=("Head", "ArmL", "ArmR")):
+        """Breathing from `start` on, `count` breaths `every` seconds apart: the body swelling
+        a little, `parts` rising and falling with it."""
+        breath = [[start, [1, 1]], [start + every / 2, [1.02, 0.985]]]
+        self.key("Body", "scale", [[0, [1, 1]], repeat(count, every, breath)])
+        for part in parts:
+            self.key(part, "position", [[0, [0, 0]],
+                                        repeat(count, every, [[start, [0, 0]],
+                                                              [start + every / 2, [0, 3]]])])
+        return self
+
     def whole(self, build, keys, ease=None):
         """The figure moved and sized as a whole without touching the root, so that a prop
         below the root stays put: keys are (time, x, y, size); every rig part is offset by
@@ -104,58 +126,77 @@ class Act(Clip):
         return self
 
 
-def rest_of(channel):
-    target, prop = channel
-    if prop == "sprite":
-        return REST_SPRITES.get(target, "./arm")
-    return REST[prop]
+def _known_rest(channel):
+    value = rest_of(channel)
+    if value is None:
+        raise ValueError(f"{channel[0]}'s {channel[1]} has no rest to start from: key it first")
+    return value
 
 
-def channels(acts):
+def alternate(start, count, every, a, b):
+    """Keys swinging between a and b `count` times from `start`, `every` seconds a swing."""
+    return repeat(count, every, [[start, a], [start + every / 2, b]])
+
+
+def delayed(clip, seconds):
+    """The clip starting `seconds` later, each channel holding its first value until then."""
+    out = Act(clip.comment, clip.loop)
+    for channel, (keys, ease) in clip.tracks.items():
+        first = keys[0]["keys"][0] if isinstance(keys[0], dict) else keys[0]
+        out.tracks[channel] = ([[0, first[1]]] + shifted(keys, seconds), ease)
+    return out
+
+
+def channels(group, acts):
+    """Every channel the clips of `group` key, in a fixed order: the rig's parts first."""
     used = {channel for act in acts.values() for channel in act.tracks}
+    if group.startswith("humanoid"):
+        used |= set(humanoid.channels(humanoid.library()))
     rank = {part: i for i, part in enumerate(RIG_PARTS)}
     return sorted(used, key=lambda c: (rank.get(c[0], len(RIG_PARTS)), c[0], c[1]))
 
 
-def clip_json(act, used):
+def clip_json(where, act, used):
     """The clip as the library writes it, with every channel of `used` keyed: those the clip
-    leaves alone are held at their rest. The rig's channels are written as the humanoid
-    library writes them; a prop's shown/hidden and opacity keys are added here."""
-    rig = [channel for channel in used if channel in act.tracks and channel[1] in RIG_REST]
-    out = Clip.json(act, rig)
-    tracks = {(track["target"], track["property"]): track for track in out["tracks"]}
+    leaves alone are held at their rest."""
+    for target, prop in used:
+        if (target, prop) in act.tracks or prop not in ("sprite", "active"):
+            continue
+        if prop == "active":
+            raise SystemExit(f"{where}: say whether {target} shows (another clip of its group "
+                             "shows or hides it)")
+        if target not in REST_SPRITES:
+            raise SystemExit(f"{where}: key {target}'s sprite (another clip of its group does, "
+                             "and its rest is not known)")
+    rests = Clip(act.comment, act.loop)
+    rests.tracks = dict(act.tracks)
     for channel in used:
-        if channel in act.tracks and channel not in tracks:
-            keys, ease = act.tracks[channel]
-            tracks[channel] = dict({"target": channel[0], "property": channel[1],
-                                    "keys": _rounded(keys)}, **({"ease": ease} if ease else {}))
-    out["tracks"] = [tracks.get(channel) or {"target": channel[0], "property": channel[1],
-                                             "keys": [[0, rest_of(channel)]]}
-                     for channel in used]
-    return out
+        if channel not in act.tracks and channel[1] == "sprite":
+            rests.key(*channel, [[0, REST_SPRITES[channel[0]]]], ease=None)
+    return rests.json(used)
 
 
-def library_json(level, animators):
+def library_json(level, groups):
+    """`level` is the module's name ("level02")."""
     clips = {}
-    for animator, acts in animators.items():
-        used = channels(acts)
+    for group, acts in groups.items():
+        used = channels(group, acts)
         for name, act in acts.items():
-            clips[f"{animator}_{name}"] = clip_json(act, used)
+            where = f"levels/{level}.py, clip {name}"
+            if name in clips:
+                raise SystemExit(f"{where}: a clip of that name is in another group too")
+            clips[name] = clip_json(where, act, used)
     return {"comment": f"Level {int(level[5:])}'s own clips, generated by "
-                       f"tools/art/levels/level_clips.py from tools/art/levels/{level}.py: edit "
-                       "them there. Each is named animator_clip; the clips of one animator key "
-                       "the same channels.",
+                       f"tools/art/build_sprites.py from tools/art/levels/{level}.py: edit them "
+                       "there. The clips of one group key the same channels.",
             "clips": clips}
 
 
-def main():
+def libraries():
+    """{name: library} for every level module that has clips of its own ("level02")."""
+    out = {}
     for info in sorted(pkgutil.iter_modules([HERE]), key=lambda found: found.name):
         module = importlib.import_module(f"levels.{info.name}")
-        if callable(getattr(module, "clips", None)):
-            path = os.path.join(ANIMATIONS, info.name + ".json")
-            jsonfile.write(path, library_json(info.name, module.clips()))
-            print(f"wrote {os.path.relpath(path, os.path.join(ART, '..', '..'))}")
-
-
-if __name__ == "__main__":
-    main()
+        if callable(getattr(module, "level_clips", None)):
+            out[info.name] = library_json(info.name, module.level_clips())
+    return out
