@@ -77,7 +77,13 @@ int main(int argc, char** argv) {
 
   engine::AssetCatalog catalog;
   try {
-    catalog = engine::AssetCatalog::loadFolder(assetsFolder(options));
+    // In a window the clip recipes are read while the window opens; every other run settles
+    // them here, so that a bad recipe file is reported like any other bad asset.
+    const bool windowed = !options.listScenes && !options.exportSounds && !options.screenshot &&
+                          !options.autoplay && !options.headless;
+    catalog = engine::AssetCatalog::loadFolder(
+        assetsFolder(options), windowed ? engine::AssetCatalog::ClipReading::InBackground
+                                        : engine::AssetCatalog::ClipReading::Now);
   } catch (const std::exception& error) {
     std::cerr << "tightspot: the assets did not load: " << error.what() << '\n';
     return 1;

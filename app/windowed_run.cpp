@@ -53,6 +53,12 @@ int runWindowed(const Options& options, const engine::AssetCatalog& catalog) {
       session.finish("no_display");
       return kExitNoDisplay;
     }
+    try {
+      catalog.settleClips();
+    } catch (const std::exception& error) {
+      std::cerr << "tightspot: the assets did not load: " << error.what() << '\n';
+      return 1;
+    }
     engine::sdl::WindowedHost& game = *host;
     session.attach(game.engine());
     game.start(session.firstScene(catalog));

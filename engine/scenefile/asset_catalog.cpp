@@ -126,7 +126,38 @@ std::string AssetDocument::read() const {
   return readFile(file);
 }
 
+AssetCatalog::ClipSet AssetCatalog::readClips(const std::filesystem::path& root,
+                                              const std::filesystem::path& file) {
+  ClipSet clips;
+  nlohmann::json recipes;
+  try {
+    recipes = nlohmann::json::parse(readFile(file));
+  } catch (const nlohmann::json::parse_error& error) {
+    throw std::runtime_error(below(file, root).generic_string() + ": " + error.what());
+  }
+  if (!recipes.is_object()) {
+    throw std::runtime_error(below(file, root).generic_string() +
+                             ": expected an object of clip recipes");
+  }
+  for (auto it = recipes.begin(); it != recipes.end(); ++it) {
+    clips.recipes.insert_or_assign(it.key(), std::move(it.value()));
+  }
+  // A recorded sound beside the recipes, named after its clip, replaces the recipe.
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    auto ext = entry.path().extension();
+    if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg")) {
+      std::string id = entry.path().stem().string();
+      if (clips.recipes.contains(id)) clips.files[id] = entry.path();
+    }
+  }
+  return clips;
+}
+
 AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
+  return loadFolder(root, ClipReading::Now);
+}
+
+AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root, ClipReading reading) {
   AssetCatalog catalog;
   catalog.root_ = root;
   nlohmann::json manifest;
@@ -162,6 +193,14 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
   for (const auto& [name, path] : animations.items()) {
     auto file = insideRoot(root, path, "/animations/" + name);
     catalog.addAnimationLibrary(name, {below(file, root).generic_string(), file, std::nullopt});
+  }
+
+  if (manifest.contains("clips") && reading == ClipReading::InBackground) {
+    auto file = insideRoot(root, manifest["clips"], "/clips");
+    catalog.pendingClips_ =
+        std::async(std::launch::async, [root, file] {
+          return std::shared_ptr<const ClipSet>(std::make_shared<ClipSet>(readClips(root, file)));
+        }).share();
   }
 
   if (manifest.contains("sprites")) {
@@ -205,27 +244,8 @@ AssetCatalog AssetCatalog::loadFolder(const std::filesystem::path& root) {
     }
   }
 
-  if (manifest.contains("clips")) {
-    auto file = insideRoot(root, manifest["clips"], "/clips");
-    nlohmann::json recipes;
-    try {
-      recipes = nlohmann::json::parse(readFile(file));
-    } catch (const nlohmann::json::parse_error& error) {
-      throw std::runtime_error(below(file, root).generic_string() + ": " + error.what());
-    }
-    if (!recipes.is_object()) {
-      throw std::runtime_error(below(file, root).generic_string() +
-                               ": expected an object of clip recipes");
-    }
-    for (const auto& [id, recipe] : recipes.items()) catalog.addClip(id, recipe);
-    // A recorded sound beside the recipes, named after its clip, replaces the recipe.
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-      auto ext = entry.path().extension();
-      if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg")) {
-        std::string id = entry.path().stem().string();
-        if (catalog.hasClip(id)) catalog.clipFiles_[id] = entry.path();
-      }
-    }
+  if (manifest.contains("clips") && reading == ClipReading::Now) {
+    *catalog.clips_ = readClips(root, insideRoot(root, manifest["clips"], "/clips"));
   }
   return catalog;
 }
@@ -260,7 +280,14 @@ void AssetCatalog::addSprite(std::string id, std::filesystem::path file) {
 }
 
 void AssetCatalog::addClip(std::string id, nlohmann::json recipe) {
-  clips_.insert_or_assign(std::move(id), std::move(recipe));
+  // This catalogue's clips become its own before they change.
+  if (pendingClips_.valid()) {
+    clips_ = std::make_shared<ClipSet>(*pendingClips_.get());
+    pendingClips_ = {};
+  } else if (clips_.use_count() > 1) {
+    clips_ = std::make_shared<ClipSet>(*clips_);
+  }
+  clips_->recipes.insert_or_assign(std::move(id), std::move(recipe));
 }
 
 const AssetDocument* AssetCatalog::scene(std::string_view name) const {
@@ -284,13 +311,15 @@ const std::filesystem::path* AssetCatalog::spriteFile(std::string_view id) const
 }
 
 const nlohmann::json* AssetCatalog::clipRecipe(std::string_view id) const {
-  auto it = clips_.find(id);
-  return it == clips_.end() ? nullptr : &it->second;
+  const auto& recipes = clipSet().recipes;
+  auto it = recipes.find(id);
+  return it == recipes.end() ? nullptr : &it->second;
 }
 
 const std::filesystem::path* AssetCatalog::clipFile(std::string_view id) const {
-  auto it = clipFiles_.find(id);
-  return it == clipFiles_.end() ? nullptr : &it->second;
+  const auto& files = clipSet().files;
+  auto it = files.find(id);
+  return it == files.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

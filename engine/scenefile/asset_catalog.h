@@ -3,6 +3,7 @@
 // files, the prefabs, the animation libraries, the sprites and the audio clips. Names and ids are
 // looked up here and never turned into paths themselves.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,14 @@ class AssetCatalog {
   // Reads `root`/manifest.json and scans the sprite and sound folders it names. Throws
   // std::runtime_error with a message naming the file and the place when the manifest is bad.
   static AssetCatalog loadFolder(const std::filesystem::path& root);
+  // The same, with the clip recipes read on a thread of their own: the recipe file is the
+  // biggest file of the catalogue and the first frame seldom needs a sound. A bad recipe file
+  // is then reported by settleClips(), or by the first question about a clip.
+  enum class ClipReading { Now, InBackground };
+  static AssetCatalog loadFolder(const std::filesystem::path& root, ClipReading reading);
+  // Waits for clip recipes read in the background. Throws std::runtime_error naming the file
+  // when they did not load.
+  void settleClips() const { (void)clipSet(); }
 
   // Building a catalogue in memory, for tests and tools.
   void addScene(std::string name, AssetDocument document);
@@ -65,14 +74,16 @@ class AssetCatalog {
     std::string text;
   };
   const std::vector<HouseCard>& houseCards() const { return houseCards_; }
-  bool hasClip(std::string_view id) const { return clips_.contains(id); }
+  bool hasClip(std::string_view id) const { return clipSet().recipes.contains(id); }
   const nlohmann::json* clipRecipe(std::string_view id) const;
   // A recorded file that replaces a clip's recipe, when the sounds folder has one.
   const std::filesystem::path* clipFile(std::string_view id) const;
   const std::map<std::string, std::filesystem::path, std::less<>>& sprites() const {
     return sprites_;
   }
-  const std::map<std::string, nlohmann::json, std::less<>>& clips() const { return clips_; }
+  const std::map<std::string, nlohmann::json, std::less<>>& clips() const {
+    return clipSet().recipes;
+  }
 
  private:
   std::filesystem::path root_;
@@ -82,8 +93,17 @@ class AssetCatalog {
   std::map<std::string, AssetDocument, std::less<>> animationLibraries_;
   ParsedDocuments parsed_;  // cleared whenever a document is added
   std::map<std::string, std::filesystem::path, std::less<>> sprites_;
-  std::map<std::string, nlohmann::json, std::less<>> clips_;
-  std::map<std::string, std::filesystem::path, std::less<>> clipFiles_;
+  // The recipes and the recorded files that replace some of them. Shared by copies of the
+  // catalogue until one of them adds a clip; while read in the background, `pendingClips_`
+  // holds them.
+  struct ClipSet {
+    std::map<std::string, nlohmann::json, std::less<>> recipes;
+    std::map<std::string, std::filesystem::path, std::less<>> files;
+  };
+  static ClipSet readClips(const std::filesystem::path& root, const std::filesystem::path& file);
+  const ClipSet& clipSet() const { return pendingClips_.valid() ? *pendingClips_.get() : *clips_; }
+  std::shared_ptr<ClipSet> clips_ = std::make_shared<ClipSet>();
+  std::shared_future<std::shared_ptr<const ClipSet>> pendingClips_;
   std::map<std::string, std::string, std::less<>> overlays_;
   std::vector<HouseCard> houseCards_;
   struct SizeCache;

@@ -153,10 +153,6 @@ WindowedHost::~WindowedHost() {
 
 void WindowedHost::start(std::string_view scene) {
   engine_->start(scene);
-  const float scale =
-      SpriteCache::rasterScale(drawer_->viewport().scale, drawer_->viewport().scale);
-  // An ad may come up in any scene; its art is made while nothing else waits.
-  for (const auto& id : overlays_) sprites_.request(id, scale, Workers::Urgency::Later);
   sceneEntered(*engine_->scenes().active());
   lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -169,7 +165,15 @@ void WindowedHost::sceneEntered(const Scene& scene) {
       SpriteCache::rasterScale(drawer_->viewport().scale, drawer_->viewport().scale);
   // What the scene shows first is asked for when it is drawn, most urgently; the rest of its
   // sprites and its sounds follow.
-  for (const auto& id : assets.sprites) sprites_.request(id, scale, Workers::Urgency::Soon);
+  // Biggest first: a full-screen backdrop takes longest, and the first frame waits for it.
+  std::vector<std::pair<float, const std::string*>> bySize;
+  for (const auto& id : assets.sprites) {
+    const Vec2 size = catalog_.spriteSize(id).value_or(Vec2{});
+    bySize.emplace_back(-size.x * size.y, &id);
+  }
+  std::stable_sort(bySize.begin(), bySize.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [area, id] : bySize) sprites_.request(*id, scale, Workers::Urgency::Soon);
   if (ClipBank* clips = audio_->clips()) {
     for (const auto& id : assets.clips) clips->request(id, Workers::Urgency::Soon);
   }
@@ -381,7 +385,13 @@ bool WindowedHost::present() {
   sprites_.endFrame();
   if (drew) {
     SDL_RenderPresent(renderer_);
-    ++presented_;
+    // An ad may come up in any scene; its art is made while nothing else waits, once the
+    // first frame is up: made sooner, it kept the workers from the first scene's pictures.
+    if (++presented_ == 1) {
+      const float scale =
+          SpriteCache::rasterScale(drawer_->viewport().scale, drawer_->viewport().scale);
+      for (const auto& id : overlays_) sprites_.request(id, scale, Workers::Urgency::Later);
+    }
   }
   return drew;
 }
