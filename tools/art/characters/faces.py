@@ -129,13 +129,22 @@ def neutral(f):
     return g(*_brows(f, 0, 2), *_open_eyes(f), *_blush(f, 0.3), mouth, *_extras(f))
 
 
+def _open_mouth(f, half_width, lift, side, depth):
+    """A wide-open smile: a near-flat top edge between corners `half_width` out and `lift` up
+    from the mouth line, and a round bottom `depth` below it, `side` out at its widest."""
+    s, x, y = f.s, f.cx, f.mouth_y
+    top = y - lift * s
+    return path(f"M{x - half_width * s:.1f} {top:.1f} Q{x:.1f} {top + 4 * s:.1f} "
+                f"{x + half_width * s:.1f} {top:.1f} "
+                f"Q{x + side * s:.1f} {y + depth * s:.1f} {x:.1f} {y + depth * s:.1f} "
+                f"Q{x - side * s:.1f} {y + depth * s:.1f} {x - half_width * s:.1f} {top:.1f} Z",
+                fill=MOUTH, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
+
+
 def happy(f):
     s, x, y = f.s, f.cx, f.mouth_y
     eyes = _arc_eyes(f, 14, 4, -16)
-    mouth = path(f"M{x - 32 * s:.1f} {y - 6 * s:.1f} Q{x:.1f} {y - 2 * s:.1f} {x + 32 * s:.1f} {y - 6 * s:.1f} "
-                 f"Q{x + 28 * s:.1f} {y + 34 * s:.1f} {x:.1f} {y + 34 * s:.1f} "
-                 f"Q{x - 28 * s:.1f} {y + 34 * s:.1f} {x - 32 * s:.1f} {y - 6 * s:.1f} Z",
-                 fill=MOUTH, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    mouth = _open_mouth(f, 32, 6, 28, 34)
     tongue = ellipse(x, y + 22 * s, 15 * s, 9 * s, fill=TONGUE)
     teeth = path(f"M{x - 26 * s:.1f} {y - 4 * s:.1f} L{x + 26 * s:.1f} {y - 4 * s:.1f} "
                  f"L{x + 23 * s:.1f} {y + 5 * s:.1f} L{x - 23 * s:.1f} {y + 5 * s:.1f} Z", fill=WHITE)
@@ -150,10 +159,7 @@ def laugh(f):
                  f"L{x + side * (f.eye_dx - 10 * s):.1f} {f.eye_y:.1f} "
                  f"L{x + side * (f.eye_dx + 13 * s):.1f} {f.eye_y + 8 * s:.1f}", **_stroke(6))
             for side in (-1, 1)]
-    mouth = path(f"M{x - 36 * s:.1f} {y - 8 * s:.1f} Q{x:.1f} {y - 4 * s:.1f} {x + 36 * s:.1f} {y - 8 * s:.1f} "
-                 f"Q{x + 30 * s:.1f} {y + 44 * s:.1f} {x:.1f} {y + 44 * s:.1f} "
-                 f"Q{x - 30 * s:.1f} {y + 44 * s:.1f} {x - 36 * s:.1f} {y - 8 * s:.1f} Z",
-                 fill=MOUTH, stroke=OUTLINE, stroke_width=LINE_DETAIL, stroke_linejoin="round")
+    mouth = _open_mouth(f, 36, 8, 30, 44)
     tongue = ellipse(x, y + 30 * s, 18 * s, 10 * s, fill=TONGUE)
     tear = path(f"M{x + f.eye_dx + 24 * s:.1f} {f.eye_y + 6 * s:.1f} "
                 f"q-7 {12 * s:.1f} 0 {16 * s:.1f} q7 -{4 * s:.1f} 0 -{16 * s:.1f} Z",
